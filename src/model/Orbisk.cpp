@@ -1,0 +1,68 @@
+#include "model/Orbisk.h"
+
+#include <string>
+
+#include "model/LogSink.h"
+#include "model/ScriptText.h"
+
+namespace orbisk {
+
+void tOrbisk::ResetBands(std::int32_t n) {
+  if (n < 0) n = 0;
+  Bands.assign(static_cast<std::size_t>(n) + 1, tBands{});
+  BandNum = n;
+  SegmentTotal_ = 0;
+}
+
+void tOrbisk::ResizeSegments(tBands& band, std::int32_t n) {
+  if (n < 0) n = 0;
+  SegmentTotal_ += static_cast<std::int64_t>(n) - band.SegmentNumber;
+  band.Segments.resize(static_cast<std::size_t>(n) + 1);
+  band.SegmentNumber = n;
+}
+
+void tOrbisk::CopySegment(std::int32_t SB, std::int32_t SS, std::int32_t TB, std::int32_t TS) {
+  const tSegment& source = Bands[SB].Segments[SS];
+  tSegment& target = Bands[TB].Segments[TS];
+  if (&source == &target) return;
+  target.Outline = source.Outline;
+  target.RDR1 = source.RDR1;
+  target.RDR2 = source.RDR2;
+  target.ADR1 = source.ADR1;
+  target.ADR2 = source.ADR2;
+  target.BColor = source.BColor;
+  target.PColor = source.PColor;
+  target.IndicatorNum = source.IndicatorNum;
+  target.AllocatedIndicators = source.AllocatedIndicators;
+  target.PenWidth = source.PenWidth;
+  target.Name = source.Name;
+  target.Indicators = source.Indicators;
+}
+
+bool AddIndicator(tOrbisk& graph, std::int32_t BID, std::int32_t SID, NewIndicator feature,
+                  LogSink* log) {
+  if (!graph.HasSegment(BID, SID)) return false;
+  tSegment& segment = graph.Bands[BID].Segments[SID];
+  if (log != nullptr)
+    log->Add(std::to_string(SID) + ", " + std::to_string(segment.IndicatorNum));
+  if (segment.IndicatorNum == segment.AllocatedIndicators - 5) {
+    segment.AllocatedIndicators += 100;
+    if (log != nullptr) log->Add("Realloc " + std::to_string(SID));
+  }
+  tIndicator& stored = segment.Indicators.emplace_back();
+  ++segment.IndicatorNum;
+  stored.IType = feature.IType;
+  stored.PenWidth = RoundToInt(feature.PenWidth);
+  stored.A1 = feature.A1;
+  stored.A2 = feature.A2;
+  stored.R1 = feature.R1;
+  stored.R2 = feature.R2;
+  stored.BColor = feature.BColor;
+  stored.PColor = feature.PColor;
+  stored.Name = std::move(feature.Name);
+  stored.List = std::move(feature.List);
+  stored.Source = feature.Source;
+  return true;
+}
+
+}  // namespace orbisk

@@ -1,0 +1,147 @@
+#pragma once
+// The graph model: a graph of concentric bands, each cut into segments, each
+// carrying stored features. Every list is numbered from 1; index 0 is unused.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Colour.h"
+#include "model/SourceRef.h"
+
+namespace orbisk {
+
+class LogSink;
+
+// Feature type codes.
+enum IType : std::int32_t {
+  ITypeCopy = -1,
+  ITypeLine = 1,
+  ITypeMarker = 2,
+  ITypeSegment = 3,
+  ITypeMarkerError = 4,
+  ITypeText = 5,
+  ITypeArc = 6,
+  ITypeRadius = 7,
+  ITypeHeatMap = 8,
+  ITypeBarSeries = 9,
+  ITypeXYSeries = 10,
+  ITypeConnector = 11,
+};
+
+struct tIndicator {
+  std::int32_t IType = 0;
+  std::int32_t PenWidth = 0;
+  float A1 = 0, A2 = 0;
+  float R1 = 0, R2 = 0;
+  Colour BColor = 0;
+  Colour PColor = 0;
+  std::string Name;
+  std::string List;
+  SourceRef Source;  // the script line that stored it
+};
+
+struct tSegment {
+  bool Outline = false;
+  float A1 = 0, A2 = 0;
+  float R1 = 0, R2 = 0;
+  float Y1 = 0, Y2 = 0;
+  float LeftBorder = 0;
+  float RightBorder = 0;
+  float RDR1 = 0, RDR2 = 0;
+  float ADR1 = 0, ADR2 = 0;
+  Colour BColor = 0;
+  Colour PColor = 0;
+  std::int32_t IndicatorNum = 0;
+  // Capacity counter that the "Realloc" log lines follow; the storage itself
+  // is a vector that grows amortised.
+  std::int32_t AllocatedIndicators = 0;
+  std::int32_t PenWidth = 0;
+  std::string Name;
+  // Index 1..IndicatorNum; Indicators.size() == IndicatorNum + 1.
+  std::vector<tIndicator> Indicators{1};
+};
+
+class tBands {
+ public:
+  bool Outline = false;
+  Colour BColor = 0;
+  Colour PColor = 0;
+  std::int32_t PenWidth = 0;
+  std::int32_t SegmentNumber = 0;
+  float A1 = 0, A2 = 0;
+  float R1 = 0, R2 = 0;
+  float Y1 = 0, Y2 = 0;
+  float InSpacer = 0;
+  float OutSpacer = 0;
+  // Index 1..SegmentNumber; Segments.size() == SegmentNumber + 1.
+  std::vector<tSegment> Segments{1};
+};
+
+class tOrbisk {
+ public:
+  std::int32_t OriX = 0;
+  std::int32_t OriY = 0;
+  std::int32_t BandNum = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  float Rot = 0.0f;
+  float DR1 = 0.0f;
+  float DR2 = 1000.0f;
+  float Range = 0.0f;
+  float BandSpacer = 10.0f;
+  float AR = 360.0f;
+  float A1 = 45.0f;
+  float A2 = 315.0f;
+  float R1 = 0.0f;
+  float R2 = 0.0f;
+  float InBorder = 30.0f;
+  float OutBorder = 10.0f;
+  float RightSegmentBorder = 0.0f;
+  Colour BColor = 0;
+  Colour PColor = 0;
+  // Index 1..BandNum; Bands.size() == BandNum + 1.
+  std::vector<tBands> Bands{1};
+  // Variable-set stack, index -1..100 stored at 0..101.
+  std::vector<std::string> VariableStack = std::vector<std::string>(102);
+
+  bool HasBand(std::int32_t b) const { return b >= 1 && b <= BandNum; }
+  bool HasSegment(std::int32_t b, std::int32_t s) const {
+    return HasBand(b) && s >= 1 && s <= Bands[b].SegmentNumber;
+  }
+
+  // Number of segments over all bands, kept so that size limits are cheap
+  // to check.
+  std::int64_t SegmentTotal() const { return SegmentTotal_; }
+
+  // Discards all bands and makes n empty ones (segment lists with index 0
+  // only). Callers fill them in.
+  void ResetBands(std::int32_t n);
+  // Resizes a band's segment list to n entries; existing entries are kept.
+  void ResizeSegments(tBands& band, std::int32_t n);
+
+  // Copies segment SS of band SB onto segment TS of band TB: look and
+  // features from the source, place (angles, radii, borders) kept.
+  void CopySegment(std::int32_t SB, std::int32_t SS, std::int32_t TB, std::int32_t TS);
+
+ private:
+  std::int64_t SegmentTotal_ = 0;
+};
+
+// The values a new feature is stored with.
+struct NewIndicator {
+  std::int32_t IType = 0;
+  std::string Name;
+  Colour BColor = 0;
+  Colour PColor = 0;
+  float A1 = 0, A2 = 0, R1 = 0, R2 = 0;
+  float PenWidth = 0;  // rounded half to even when stored
+  std::string List;
+  SourceRef Source;
+};
+
+// Appends a feature to segment SID of band BID with its log lines; a band or
+// segment that does not exist drops it silently. Returns whether it was stored.
+bool AddIndicator(tOrbisk& graph, std::int32_t BID, std::int32_t SID, NewIndicator feature,
+                  LogSink* log);
+
+}  // namespace orbisk

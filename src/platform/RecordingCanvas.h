@@ -1,0 +1,64 @@
+#pragma once
+// A canvas that keeps every call with its points and the pen and brush in
+// force, so that geometry tests can compare exact point lists.
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace orbisk {
+
+struct CanvasCall {
+  enum Kind { MoveTo, LineTo, Polygon, Ellipse, Rectangle, FillRect, Text };
+  Kind What = MoveTo;
+  std::vector<CanvasPoint> Points;  // MoveTo/LineTo: one; boxes: two corners
+  Colour Pen = 0;
+  std::int32_t PenWidth = 1;
+  Colour Brush = 0;
+  bool BrushClear = false;
+  std::string Text;
+  double Rotation = 0;
+  std::int32_t CellHeight = 0;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  RecordingCanvas(std::int32_t width = 1000, std::int32_t height = 1000)
+      : Width_(width), Height_(height) {}
+
+  std::int32_t Width() const override { return Width_; }
+  std::int32_t Height() const override { return Height_; }
+  void SetPenColor(Colour c) override { Pen_ = c; }
+  void SetPenWidth(std::int32_t w) override { PenWidth_ = w; }
+  void SetBrushColor(Colour c) override { Brush_ = c; BrushClear_ = false; }
+  void SetBrushClear() override { BrushClear_ = true; }
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Polygon(std::span<const CanvasPoint> points) override;
+  void Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+  void Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+  void FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+  void SetFont(const CanvasFont& font) override { Font_ = font; }
+  const CanvasFont& Font() const override { return Font_; }
+  // Fixed metrics so that text placement can be checked: each byte is
+  // Size * 0.6 pixels wide (at least 1) and the line Size * 4 / 3 high.
+  TextSize TextExtent(std::string_view text) override;
+  void RotatedText(std::int32_t x, std::int32_t y, std::string_view text, double rotationDegrees,
+                   std::int32_t cellHeight, Colour color, TextStyle style) override;
+
+  // Set false to count calls without keeping them (benchmarks, fuzzing).
+  bool Keep = true;
+  std::size_t CallCount = 0;
+  std::vector<CanvasCall> Calls;
+
+ private:
+  void Record(CanvasCall::Kind what, std::vector<CanvasPoint> points);
+
+  std::int32_t Width_, Height_;
+  Colour Pen_ = 0;
+  std::int32_t PenWidth_ = 1;
+  Colour Brush_ = 0xFFFFFF;
+  bool BrushClear_ = false;
+  CanvasFont Font_;
+};
+
+}  // namespace orbisk

@@ -1,0 +1,138 @@
+// Band selection and "band." keys: colours, extent and the segment layout.
+#include <string>
+
+#include "model/Limits.h"
+#include "script/Reading.h"
+
+namespace orbisk {
+namespace {
+
+// Calls fn for every selected band that exists: all bands, or TheBand.
+template <typename Fn>
+void ForSelectedBands(Session& s, Fn fn) {
+  tOrbisk& g = s.Graph;
+  if (s.Reader.TheBand == AllSelected) {
+    for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
+  } else if (g.HasBand(s.Reader.TheBand)) {
+    fn(g.Bands[s.Reader.TheBand]);
+  }
+}
+
+// A band's segment count, kept inside the per-band and overall limits.
+std::int32_t SegmentCount(const Session& s, const tBands& band, std::int64_t requested) {
+  const std::int64_t others = s.Graph.SegmentTotal() - band.SegmentNumber;
+  std::int64_t limit = MaxSegmentsInAll - others;
+  if (limit > MaxSegmentsPerBand) limit = MaxSegmentsPerBand;
+  return LimitCount(s, "band.segmentnumber", requested, limit);
+}
+
+// Recreates a band's segments: n equal steps of the band's arc, each ending
+// the segment spacer before the next one starts.
+void CreateSegments(Session& s, tBands& band, std::int32_t requested) {
+  const ReaderState& st = s.Reader;
+  const std::int32_t n = SegmentCount(s, band, requested);
+  s.Graph.ResizeSegments(band, n);
+  if (n == 0) return;
+  const double step = ToFloat((static_cast<double>(band.A2) - band.A1) / n);
+  for (std::int32_t j = 1; j <= n; ++j) {
+    tSegment& seg = band.Segments[j];
+    seg.A1 = seg.ADR1 = ToFloat(band.A1 + (j - 1) * step);
+    seg.ADR2 = ToFloat(band.A1 + j * step);
+    seg.A2 = ToFloat(static_cast<double>(seg.ADR2) - s.Graph.RightSegmentBorder);
+    seg.R1 = seg.RDR1 = 0.0f;
+    seg.R2 = seg.RDR2 = 100.0f;
+    seg.BColor = st.TheBrushColor;
+    seg.PColor = st.ThePenColor;
+    seg.PenWidth = RoundToInt(st.ThePenWidth);
+    seg.LeftBorder = 0.0f;
+    seg.Name.clear();
+    seg.IndicatorNum = 0;
+    seg.AllocatedIndicators = 102;
+    seg.Indicators.resize(1);
+  }
+}
+
+// "band.copysegments=S,T": band T takes band S's segment layout, without
+// features.
+void CopySegments(Reading& r, std::string_view value) {
+  Session& s = r.S;
+  tOrbisk& g = s.Graph;
+  const std::int32_t S = ReadInt(GetArgument(value, ","));
+  const std::int32_t T = ReadInt(GetArgument(value, ","));
+  if (!g.HasBand(S) || !g.HasBand(T)) return;
+  const std::int32_t count = g.Bands[S].SegmentNumber;
+  if (SegmentCount(s, g.Bands[T], count) != count) return;
+  g.ResizeSegments(g.Bands[T], count);
+  for (std::int32_t j = 1; j <= count; ++j) {
+    const tSegment& from = g.Bands[S].Segments[j];
+    tSegment& to = g.Bands[T].Segments[j];
+    to.A1 = from.A1, to.A2 = from.A2, to.R1 = from.R1, to.R2 = from.R2;
+    to.RDR1 = from.RDR1, to.RDR2 = from.RDR2, to.ADR1 = from.ADR1, to.ADR2 = from.ADR2;
+    to.BColor = from.BColor, to.PColor = from.PColor, to.PenWidth = from.PenWidth;
+    to.RightBorder = from.RightBorder;
+    to.IndicatorNum = 0;
+    to.AllocatedIndicators = 102;
+    to.Indicators.resize(1);
+  }
+}
+
+void SegmentNumber(Reading& r, std::string_view value) {
+  const std::int32_t n = ReadInt(value);
+  ForSelectedBands(r.S, [&](tBands& band) { CreateSegments(r.S, band, n); });
+}
+
+void BothColours(Reading& r, std::string_view value) {
+  const Colour c = ValueToColor(value);
+  ForSelectedBands(r.S, [c](tBands& band) { band.BColor = band.PColor = c; });
+}
+
+void BrushColour(Reading& r, std::string_view value) {
+  const Colour c = ValueToColor(value);
+  ForSelectedBands(r.S, [c](tBands& band) { band.BColor = c; });
+}
+
+void PenColour(Reading& r, std::string_view value) {
+  const Colour c = ValueToColor(value);
+  ForSelectedBands(r.S, [c](tBands& band) { band.PColor = c; });
+}
+
+void Arc(Reading& r, std::string_view value) {
+  const auto [a, b] = ReadOrderedPair(value);
+  ForSelectedBands(r.S, [a, b](tBands& band) { band.A1 = a, band.A2 = b; });
+}
+
+void Radius(Reading& r, std::string_view value) {
+  const auto [a, b] = ReadOrderedPair(value);
+  tOrbisk& g = r.S.Graph;
+  ForSelectedBands(r.S, [&](tBands& band) {
+    band.R1 = a, band.R2 = b;
+    g.R1 = a, g.R2 = b;  // the current radius pair follows
+  });
+}
+
+}  // namespace
+
+void SelectBand(Reading& r, std::string_view value) {
+  bool all = false;
+  std::int32_t n = 0;
+  if (!ReadSelection(value, "band", all, n)) return;
+  if (all) {
+    r.S.Reader.TheBand = AllSelected;
+    return;
+  }
+  if (n < 1) n = 1;
+  if (n > r.S.Graph.BandNum) n = r.S.Graph.BandNum;
+  r.S.Reader.TheBand = n;
+}
+
+void ReadBandKey(Reading& r, std::string_view sub, std::string_view value) {
+  static constexpr KeyEntry Keys[] = {
+      {"copysegments", CopySegments}, {"segmentnumber", SegmentNumber},
+      {"color", BothColours},              {"brush.color", BrushColour},
+      {"pen.color", PenColour},       {"arc", Arc},
+      {"radius", Radius},
+  };
+  if (!RunKey(Keys, r, sub, value)) ReadSegmentAndBelow(r, sub, value);
+}
+
+}  // namespace orbisk

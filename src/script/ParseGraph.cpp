@@ -1,0 +1,126 @@
+#include "script/ParseGraph.h"
+
+#include <string>
+
+#include "model/ScriptText.h"
+#include "model/Session.h"
+#include "script/Reading.h"
+
+namespace orbisk {
+namespace {
+
+std::string WithoutCR(std::string_view hs) {
+  std::string text;
+  text.reserve(hs.size());
+  for (std::size_t at = 0; at < hs.size();) {
+    const std::size_t cr = hs.find('\r', at);
+    const std::size_t end = cr == std::string_view::npos ? hs.size() : cr;
+    text.append(hs.substr(at, end - at));
+    at = end + 1;
+  }
+  return text;
+}
+
+bool StartsWithLower(std::string_view line, std::string_view prefix) {
+  if (line.size() < prefix.size()) return false;
+  return LowerAscii(line.substr(0, prefix.size())) == prefix;
+}
+
+void DispatchKey(Reading& r, std::string_view key, std::string_view value) {
+  ReaderState& st = r.S.Reader;
+  const auto sub = [&key] { return key.substr(key.find('.') + 1); };
+  if (StartsWith(key, "exit") || key == "goto" || StartsWith(key, "inc") ||
+      StartsWith(key, "variables.")) {
+    return;  // flow control and variable sets: not handled by this reader yet
+  }
+  if (StartsWith(key, "graph.")) return ReadGraphKey(r, sub(), value);
+  if (key == "brush.color") {
+    st.TheBrushColor = value == "pencolor" ? st.ThePenColor : ValueToColor(value);
+  } else if (key == "pen.color") {
+    st.ThePenColor = value == "brushcolor" ? st.TheBrushColor : ValueToColor(value);
+  } else if (key == "pen.width") {
+    st.ThePenWidth = ToFloat(ReadNumber(value));
+  } else if (key == "band") {
+    SelectBand(r, value);
+  } else if (StartsWith(key, "band.")) {
+    ReadBandKey(r, sub(), value);
+  } else {
+    ReadSegmentAndBelow(r, key, value);
+  }
+}
+
+// One script line; `lowered` is a buffer reused from line to line.
+void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
+  if (StartsWithLower(line, "def") || StartsWithLower(line, "undef")) {
+    return;  // defines and undefines: not handled by this reader yet
+  }
+  if (!line.empty() && line.front() == '#') return;
+  lowered.assign(line);
+  LowerAsciiInPlace(lowered);
+  std::string_view value = lowered;
+  const std::string_view key = GetArgument(value, "=");
+  DispatchKey(r, key, value);
+}
+
+}  // namespace
+
+void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view value) {
+  if (key == "segment") {
+    SelectSegment(r, value);
+  } else if (StartsWith(key, "segment.")) {
+    ReadSegmentKey(r, key.substr(key.find('.') + 1), value);
+  } else {
+    ReadFeatureOrFont(r, key, value);
+  }
+}
+
+void ReadFeatureOrFont(Reading& r, std::string_view key, std::string_view value) {
+  if (StartsWith(key, "feature")) {
+    if (key.find(".markersize") != std::string_view::npos)
+      r.S.Reader.MarkerSize = ToFloat(ReadNumber(value));
+    // Feature lines proper are not handled by this reader yet.
+  }
+  // Font lines ("font") are not handled by this reader yet.
+}
+
+bool ReadSelection(std::string_view value, std::string_view word, bool& all,
+                   std::int32_t& number) {
+  if (GetArgument(value, ":") != word) return false;
+  all = value == "all";
+  number = all ? 0 : ReadInt(value);
+  return true;
+}
+
+std::int32_t LimitCount(const Session& s, std::string_view key, std::int64_t requested,
+                        std::int64_t limit) {
+  const std::int64_t kept = requested < 0 ? 0 : (requested > limit ? limit : requested);
+  if (kept != requested) {
+    s.AddLog("Limit: " + std::string(key) + "=" + std::to_string(requested) + " set to " +
+             std::to_string(kept));
+  }
+  return static_cast<std::int32_t>(kept);
+}
+
+bool ParseGraph(Session& session, std::string_view hs) {
+  const std::string text = WithoutCR(hs);
+  std::string_view rest = text;
+  const std::string header = LowerAscii(GetArgument(rest, "\n"));
+  session.Graph.OriX = session.Picture.Width / 2;
+  session.Graph.OriY = session.Picture.Height / 2;
+  if (!StartsWith(header, "qx-orbisk")) {
+    if (session.Messages != nullptr) session.Messages->ShowError("Unknown data format.", "Orb-Isk");
+    return false;
+  }
+  Reading reading{session};
+  SourceRef& position = session.Reader.Position;
+  position = SourceRef{0, 1};
+  std::string lowered;
+  while (!rest.empty() && !reading.Stop) {
+    const std::string_view line = GetArgument(rest, "\n");
+    ++position.Line;
+    ReadLine(reading, line, lowered);
+  }
+  return true;
+}
+
+}  // namespace orbisk

@@ -1,0 +1,70 @@
+#pragma once
+// State of one reading of a script text, shared by the key readers. Only the
+// right-spacer value and the stop request live here; everything else the
+// reader touches lives in the session and outlives the reading.
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "model/ScriptText.h"
+#include "model/Session.h"
+
+namespace orbisk {
+
+struct Reading {
+  Session& S;
+  float RightSpacer = 0.0f;  // an empty "segment.rightspacer=" before any value uses 0
+  bool Stop = false;         // set by lines that end the reading
+};
+
+// Key readers, tried in the order of the line loop. `sub` is the key text
+// after the first "." of the key.
+void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value);
+void SelectBand(Reading& r, std::string_view value);
+void ReadBandKey(Reading& r, std::string_view sub, std::string_view value);
+void SelectSegment(Reading& r, std::string_view value);
+void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value);
+// The tail of the key order, which band and segment keys fall through to.
+void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view value);
+void ReadFeatureOrFont(Reading& r, std::string_view key, std::string_view value);
+
+// A key with the routine that reads its value. Each key family keeps a table
+// of these, tried in order; the first exact match reads the value.
+struct KeyEntry {
+  std::string_view Name;
+  void (*Read)(Reading& r, std::string_view value);
+};
+
+template <std::size_t N>
+bool RunKey(const KeyEntry (&keys)[N], Reading& r, std::string_view sub, std::string_view value) {
+  for (const KeyEntry& k : keys) {
+    if (k.Name == sub) {
+      k.Read(r, value);
+      return true;
+    }
+  }
+  return false;
+}
+
+// "a,b" as two numbers; a lone number is paired with 0.
+inline std::pair<float, float> ReadPair(std::string_view value) {
+  const float a = ToFloat(ReadNumber(GetArgument(value, ",")));
+  const float b = ToFloat(ReadNumber(GetArgument(value, ",")));
+  return {a, b};
+}
+
+inline std::pair<float, float> ReadOrderedPair(std::string_view value) {
+  const auto [a, b] = ReadPair(value);
+  return a <= b ? std::pair{a, b} : std::pair{b, a};
+}
+
+// "word:N" or "word:all" for the band and segment selections. Returns false
+// when the text before ":" is not `word`; otherwise `all` or the number read.
+bool ReadSelection(std::string_view value, std::string_view word, bool& all, std::int32_t& number);
+
+// Keeps a requested count inside [0, limit]; a log line names the key when the
+// count had to change.
+std::int32_t LimitCount(const Session& s, std::string_view key, std::int64_t requested,
+                        std::int64_t limit);
+
+}  // namespace orbisk

@@ -1,0 +1,164 @@
+// Segment selection and "segment." keys of the current band.
+#include <string>
+
+#include "script/GradientStep.h"
+#include "script/Reading.h"
+
+namespace orbisk {
+namespace {
+
+tBands* CurrentBand(Session& s) {
+  return s.Graph.HasBand(s.Reader.TheBand) ? &s.Graph.Bands[s.Reader.TheBand] : nullptr;
+}
+
+// Calls fn for every selected segment of the current band that exists.
+template <typename Fn>
+void ForSelectedSegments(Session& s, Fn fn) {
+  tBands* band = CurrentBand(s);
+  if (band == nullptr) return;
+  const std::int32_t sel = s.Reader.TheSegment;
+  if (sel == AllSelected) {
+    for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) fn(band->Segments[j]);
+  } else if (sel >= 1 && sel <= band->SegmentNumber) {
+    fn(band->Segments[sel]);
+  }
+}
+
+// "segment.copysegment=SB,SS,TB,TS": stored on the source segment; the render
+// pass copies when it reaches it.
+void CopyRequest(Reading& r, std::string_view value) {
+  Session& s = r.S;
+  std::int32_t n[4];
+  for (std::int32_t& v : n) v = ReadInt(GetArgument(value, ","));
+  if (!s.Graph.HasSegment(n[0], n[1]) || !s.Graph.HasSegment(n[2], n[3])) return;
+  const ReaderState& st = s.Reader;
+  NewIndicator copy;
+  copy.IType = ITypeCopy;
+  copy.BColor = copy.PColor = st.ThePenColor;
+  copy.A1 = static_cast<float>(n[2]);
+  copy.A2 = static_cast<float>(n[3]);
+  copy.R1 = s.Graph.R1;
+  copy.R2 = s.Graph.R2;
+  copy.PenWidth = st.ThePenWidth;
+  copy.List = "copysegment";
+  copy.Source = st.Position;
+  AddIndicator(s.Graph, n[0], n[1], std::move(copy), s.Log);
+}
+
+// "segment.colorgradient=rgb(..),rgb(..)": fills from the first colour on the
+// first segment to the second on the last, over every segment of the band.
+void ColourGradient(Reading& r, std::string_view value) {
+  tBands* band = CurrentBand(r.S);
+  if (band == nullptr) return;
+  const std::size_t close = value.find(')');
+  const std::string_view first = value.substr(0, close == value.npos ? value.size() : close + 1);
+  std::string_view rest = close == value.npos ? std::string_view() : value.substr(close + 1);
+  GetArgument(rest, ",");
+  float red, green, blue, rs, gs, bs;
+  GradientStep(first, rest, red, green, blue, rs, gs, bs, band->SegmentNumber);
+  for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) {
+    band->Segments[j].BColor = MakeColour(RoundToInt(red), RoundToInt(green), RoundToInt(blue));
+    red += rs, green += gs, blue += bs;
+  }
+}
+
+void BothColours(Reading& r, std::string_view v) {
+  const Colour c = ValueToColor(v);
+  ForSelectedSegments(r.S, [c](tSegment& seg) { seg.BColor = seg.PColor = c; });
+}
+
+void PenColour(Reading& r, std::string_view v) {
+  const Colour c = ValueToColor(v);
+  ForSelectedSegments(r.S, [c](tSegment& seg) { seg.PColor = c; });
+}
+
+void BrushColour(Reading& r, std::string_view v) {
+  const Colour c = ValueToColor(v);
+  ForSelectedSegments(r.S, [c](tSegment& seg) { seg.BColor = c; });
+}
+
+void PenWidth(Reading& r, std::string_view v) {
+  const std::int32_t w = ReadInt(v);
+  ForSelectedSegments(r.S, [w](tSegment& seg) { seg.PenWidth = w; });
+}
+
+void Arc(Reading& r, std::string_view v) {
+  const auto [a, b] = ReadOrderedPair(v);
+  ForSelectedSegments(r.S, [a, b](tSegment& seg) {
+    seg.A1 = seg.ADR1 = a;
+    seg.A2 = seg.ADR2 = b;
+  });
+}
+
+void Radius(Reading& r, std::string_view v) {
+  const auto [a, b] = ReadOrderedPair(v);
+  ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.R1 = a, seg.R2 = b; });
+}
+
+void RightSpacer(Reading& r, std::string_view v) {
+  if (!v.empty()) r.RightSpacer = ToFloat(ReadNumber(v));
+  const float spacer = r.RightSpacer;
+  ForSelectedSegments(r.S, [spacer](tSegment& seg) { seg.RightBorder = spacer; });
+}
+
+void AngleDataRange(Reading& r, std::string_view v) {
+  const auto [a, b] = ReadPair(v);
+  ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.ADR1 = a, seg.ADR2 = b; });
+}
+
+void RadiusDataRange(Reading& r, std::string_view v) {
+  const auto [a, b] = ReadPair(v);
+  ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.RDR1 = a, seg.RDR2 = b; });
+}
+
+void LeftTranslate(Reading& r, std::string_view) {
+  ForSelectedSegments(r.S, [](tSegment& seg) {
+    seg.ADR2 = ToFloat(static_cast<double>(seg.ADR2) - seg.ADR1 + 1.0);
+    seg.ADR1 = 1.0f;
+  });
+}
+
+// Keys matched by their beginning, after the exact ones.
+bool RunPrefixKey(Reading& r, std::string_view sub, std::string_view value) {
+  if (StartsWith(sub, "angledatarange") || StartsWith(sub, "xdatarange")) {
+    AngleDataRange(r, value);
+  } else if (StartsWith(sub, "radiusdatarange") || StartsWith(sub, "ydatarange")) {
+    RadiusDataRange(r, value);
+  } else if (StartsWith(sub, "lefttranslate")) {
+    LeftTranslate(r, value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SelectSegment(Reading& r, std::string_view value) {
+  bool all = false;
+  std::int32_t n = 0;
+  if (!ReadSelection(value, "segment", all, n)) return;
+  if (all) {
+    r.S.Reader.TheSegment = AllSelected;
+    return;
+  }
+  const tBands* band = CurrentBand(r.S);
+  if (band == nullptr) return;
+  if (n < 1) n = 1;
+  if (n > band->SegmentNumber) n = band->SegmentNumber;
+  r.S.Reader.TheSegment = n;
+}
+
+void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value) {
+  static constexpr KeyEntry Keys[] = {
+      {"copysegment", CopyRequest}, {"colorgradient", ColourGradient},
+      {"color", BothColours},            {"pen.color", PenColour},
+      {"pen.width", PenWidth},      {"brush.color", BrushColour},
+      {"arc", Arc},                 {"radius", Radius},
+      {"rightspacer", RightSpacer},
+  };
+  if (RunKey(Keys, r, sub, value) || RunPrefixKey(r, sub, value)) return;
+  ReadFeatureOrFont(r, sub, value);
+}
+
+}  // namespace orbisk

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/ScriptText.h"
+
+namespace orbisk {
+namespace {
+
+std::vector<std::string> Pieces(std::string_view text, std::string_view divider) {
+  std::vector<std::string> out;
+  do {
+    out.emplace_back(GetArgument(text, divider));
+  } while (!text.empty());
+  return out;
+}
+
+TEST(GetArgumentTest, SplitsAtFirstDivider) {
+  std::string_view hs = "a,b,c";
+  EXPECT_EQ(GetArgument(hs, ","), "a");
+  EXPECT_EQ(hs, "b,c");
+  std::string_view none = "abc";
+  EXPECT_EQ(GetArgument(none, ";"), "abc");
+  EXPECT_TRUE(none.empty());
+  std::string_view emptyDivider = "a,b";
+  EXPECT_EQ(GetArgument(emptyDivider, ""), "a,b");
+  EXPECT_TRUE(emptyDivider.empty());
+}
+
+TEST(GetArgumentTest, LoopVisitsEveryPieceIncludingEmptyOnes) {
+  EXPECT_EQ(Pieces("a,,b", ","), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(Pieces(" x || y ||", "||"), (std::vector<std::string>{" x ", " y "}));
+  EXPECT_EQ(Pieces("abc", ","), (std::vector<std::string>{"abc"}));
+}
+
+struct IntCase {
+  const char* Text;
+  std::int32_t Expected;
+};
+
+TEST(ReadIntTest, ReadsLeniently) {
+  const IntCase cases[] = {
+      {"12", 12},         {"  -7", -7},       {"+3", 3},          {"10.5", 10},
+      {"12;", 12},        {"", 0},            {"abc", 0},         {"-", 0},
+      {"$1F", 31},        {"x10", 16},        {"0X1a", 26},       {"-$10", -16},
+      {"0x", 0},          {"007", 7},         {"\t42", 42},       {"1 2", 1},
+      {"99999999999", 2147483647},            {"-99999999999", -2147483647 - 1},
+      {"123456789012345678901234567890", 2147483647},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadInt(c.Text), c.Expected) << c.Text;
+}
+
+struct NumberCase {
+  const char* Text;
+  double Expected;
+};
+
+TEST(ReadNumberTest, ReadsLenientlyWithDotAsPoint) {
+  const NumberCase cases[] = {
+      {"1.5", 1.5},   {" -2.25", -2.25}, {"+.5", 0.5},   {"5.", 5.0},    {"1e3", 1000.0},
+      {"1E-2", 0.01}, {"1e", 1.0},       {"1e+", 1.0},   {"2.5x", 2.5},  {"", 0.0},
+      {".", 0.0},     {"-", 0.0},        {"abc", 0.0},   {"1,5", 1.0},   {"3070094703", 3070094703.0},
+      {"1e-400", 0.0}, {"0.0000e999999999999", 0.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.Text), c.Expected) << c.Text;
+}
+
+TEST(ReadNumberTest, SaturatesAtLargestFloat) {
+  EXPECT_EQ(ReadNumber("1e400"), FLT_MAX);
+  EXPECT_EQ(ReadNumber("-1e39"), -FLT_MAX);
+  EXPECT_EQ(ReadNumber(std::string(500, '9')), FLT_MAX);
+}
+
+TEST(RoundToIntTest, RoundsHalfToEvenAndSaturates) {
+  EXPECT_EQ(RoundToInt(0.5), 0);
+  EXPECT_EQ(RoundToInt(1.5), 2);
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(-2.5), -2);
+  EXPECT_EQ(RoundToInt(127.5), 128);
+  EXPECT_EQ(RoundToInt(1e30), 2147483647);
+  EXPECT_EQ(RoundToInt(-1e30), -2147483647 - 1);
+  EXPECT_EQ(RoundToInt(std::nan("")), 0);
+}
+
+TEST(LowerAsciiTest, ChangesOnlyAtoZ) {
+  EXPECT_EQ(LowerAscii("Pen.Color=RGB(1,2,3) \xC3\x84"), "pen.color=rgb(1,2,3) \xC3\x84");
+}
+
+TEST(TrimBlanksTest, RemovesBlanksAndControlCharacters) {
+  EXPECT_EQ(TrimBlanks(" \t\x01 red \r\n"), "red");
+  EXPECT_EQ(TrimBlanks("   "), "");
+}
+
+}  // namespace
+}  // namespace orbisk
