@@ -81,19 +81,9 @@ void SegmentNumber(Reading& r, std::string_view value) {
   ForSelectedBands(r.S, [&](tBands& band) { CreateSegments(r.S, band, n); });
 }
 
-void BothColours(Reading& r, std::string_view value) {
-  const Colour c = ValueToColor(value);
-  ForSelectedBands(r.S, [c](tBands& band) { band.BColor = band.PColor = c; });
-}
-
-void BrushColour(Reading& r, std::string_view value) {
-  const Colour c = ValueToColor(value);
-  ForSelectedBands(r.S, [c](tBands& band) { band.BColor = c; });
-}
-
-void PenColour(Reading& r, std::string_view value) {
-  const Colour c = ValueToColor(value);
-  ForSelectedBands(r.S, [c](tBands& band) { band.PColor = c; });
+template <int Fields>
+void Colours(Reading& r, std::string_view value) {
+  ForSelectedBands(r.S, ColourSetter<Fields>(value));
 }
 
 void Arc(Reading& r, std::string_view value) {
@@ -128,8 +118,8 @@ void SelectBand(Reading& r, std::string_view value) {
 void ReadBandKey(Reading& r, std::string_view sub, std::string_view value) {
   static constexpr KeyEntry Keys[] = {
       {"copysegments", CopySegments}, {"segmentnumber", SegmentNumber},
-      {"color", BothColours},              {"brush.color", BrushColour},
-      {"pen.color", PenColour},       {"arc", Arc},
+      {"color", Colours<BothFields>}, {"brush.color", Colours<BrushField>},
+      {"pen.color", Colours<PenField>}, {"arc", Arc},
       {"radius", Radius},
   };
   if (!RunKey(Keys, r, sub, value)) ReadSegmentAndBelow(r, sub, value);

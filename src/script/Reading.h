@@ -46,6 +46,19 @@ bool RunKey(const KeyEntry (&keys)[N], Reading& r, std::string_view sub, std::st
   return false;
 }
 
+// Colour keys of bands and segments: which of BColor and PColor they set.
+enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };
+
+// A routine that gives a band or segment the colour written in `value`.
+template <int Fields>
+auto ColourSetter(std::string_view value) {
+  const Colour c = ValueToColor(value);
+  return [c](auto& item) {
+    if (Fields & BrushField) item.BColor = c;
+    if (Fields & PenField) item.PColor = c;
+  };
+}
+
 // "a,b" as two numbers; a lone number is paired with 0.
 inline std::pair<float, float> ReadPair(std::string_view value) {
   const float a = ToFloat(ReadNumber(GetArgument(value, ",")));

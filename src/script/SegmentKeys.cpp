@@ -62,19 +62,9 @@ void ColourGradient(Reading& r, std::string_view value) {
   }
 }
 
-void BothColours(Reading& r, std::string_view v) {
-  const Colour c = ValueToColor(v);
-  ForSelectedSegments(r.S, [c](tSegment& seg) { seg.BColor = seg.PColor = c; });
-}
-
-void PenColour(Reading& r, std::string_view v) {
-  const Colour c = ValueToColor(v);
-  ForSelectedSegments(r.S, [c](tSegment& seg) { seg.PColor = c; });
-}
-
-void BrushColour(Reading& r, std::string_view v) {
-  const Colour c = ValueToColor(v);
-  ForSelectedSegments(r.S, [c](tSegment& seg) { seg.BColor = c; });
+template <int Fields>
+void Colours(Reading& r, std::string_view value) {
+  ForSelectedSegments(r.S, ColourSetter<Fields>(value));
 }
 
 void PenWidth(Reading& r, std::string_view v) {
@@ -152,8 +142,8 @@ void SelectSegment(Reading& r, std::string_view value) {
 void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value) {
   static constexpr KeyEntry Keys[] = {
       {"copysegment", CopyRequest}, {"colorgradient", ColourGradient},
-      {"color", BothColours},            {"pen.color", PenColour},
-      {"pen.width", PenWidth},      {"brush.color", BrushColour},
+      {"color", Colours<BothFields>},   {"pen.color", Colours<PenField>},
+      {"pen.width", PenWidth},          {"brush.color", Colours<BrushField>},
       {"arc", Arc},                 {"radius", Radius},
       {"rightspacer", RightSpacer},
   };

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the Release build with all unit,
+# picture and program tests under ctest (offscreen Qt, no display needed),
+# then the fuzz target under clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer, replaying the saved inputs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j"$jobs"
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DORBISK_WITH_QT=OFF -DORBISK_BUILD_TESTS=OFF \
+  -DORBISK_BUILD_BENCH=OFF -DORBISK_BUILD_FUZZ=ON -DORBISK_SANITIZE=ON
+cmake --build build-fuzz -j"$jobs" --target orbisk_fuzz
+./build-fuzz/fuzz/orbisk_fuzz -runs=0 fuzz/regressions fuzz/seeds
+echo "all tests passed"
