@@ -1,6 +1,7 @@
 #pragma once
 // A canvas that keeps every call with its points and the pen and brush in
 // force, so that geometry tests can compare exact point lists.
+#include <span>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -8,16 +9,21 @@
 namespace orbisk {
 
 struct CanvasCall {
-  enum Kind { MoveTo, LineTo, Polygon, Ellipse, Rectangle, FillRect, Text };
+  // Named after the canvas operations that make them.
+  enum Kind { MoveTo, LineTo, Polygon, Ellipse, Rectangle, FillRect, RotatedText };
   Kind What = MoveTo;
   std::vector<CanvasPoint> Points;  // MoveTo/LineTo: one; boxes: two corners
   Colour Pen = 0;
   std::int32_t PenWidth = 1;
   Colour Brush = 0;
   bool BrushClear = false;
+  // Text calls only: the text, its placement and look, and the canvas font.
   std::string Text;
   double Rotation = 0;
   std::int32_t CellHeight = 0;
+  Colour TextColor = 0;
+  TextStyle Style;
+  CanvasFont Font;
 };
 
 class RecordingCanvas : public Canvas {
@@ -51,7 +57,8 @@ class RecordingCanvas : public Canvas {
   std::vector<CanvasCall> Calls;
 
  private:
-  void Record(CanvasCall::Kind what, std::vector<CanvasPoint> points);
+  // Counts the call; when kept, returns the new record (else null).
+  CanvasCall* Record(CanvasCall::Kind what, std::span<const CanvasPoint> points);
 
   std::int32_t Width_, Height_;
   Colour Pen_ = 0;

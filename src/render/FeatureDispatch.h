@@ -1,8 +1,8 @@
 #pragma once
-// The dispatch of stored features by type code (Part 2.1, step 15): for each
+// The dispatch of stored features by type code: for each
 // code its range rule, the canvas settings made before drawing, and the
 // routine that draws it. The render pass only walks the features and asks
-// this table; routines of later Parts plug in here (FeatureRoutines.cpp)
+// this table; routines of later work plug in here (FeatureRoutines.cpp)
 // without touching the pass.
 #include <array>
 #include <cstdint>

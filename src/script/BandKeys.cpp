@@ -87,12 +87,14 @@ void Colours(Reading& r, std::string_view value) {
 }
 
 void Arc(Reading& r, std::string_view value) {
-  const auto [a, b] = ReadOrderedPair(value);
+  const auto pair = ReadOrderedPair(value);
+  const float a = pair.first, b = pair.second;
   ForSelectedBands(r.S, [a, b](tBands& band) { band.A1 = a, band.A2 = b; });
 }
 
 void Radius(Reading& r, std::string_view value) {
-  const auto [a, b] = ReadOrderedPair(value);
+  const auto pair = ReadOrderedPair(value);
+  const float a = pair.first, b = pair.second;
   tOrbisk& g = r.S.Graph;
   ForSelectedBands(r.S, [&](tBands& band) {
     band.R1 = a, band.R2 = b;

@@ -73,7 +73,8 @@ void PenWidth(Reading& r, std::string_view v) {
 }
 
 void Arc(Reading& r, std::string_view v) {
-  const auto [a, b] = ReadOrderedPair(v);
+  const auto pair = ReadOrderedPair(v);
+  const float a = pair.first, b = pair.second;
   ForSelectedSegments(r.S, [a, b](tSegment& seg) {
     seg.A1 = seg.ADR1 = a;
     seg.A2 = seg.ADR2 = b;
@@ -81,7 +82,8 @@ void Arc(Reading& r, std::string_view v) {
 }
 
 void Radius(Reading& r, std::string_view v) {
-  const auto [a, b] = ReadOrderedPair(v);
+  const auto pair = ReadOrderedPair(v);
+  const float a = pair.first, b = pair.second;
   ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.R1 = a, seg.R2 = b; });
 }
 
@@ -92,12 +94,14 @@ void RightSpacer(Reading& r, std::string_view v) {
 }
 
 void AngleDataRange(Reading& r, std::string_view v) {
-  const auto [a, b] = ReadPair(v);
+  const auto pair = ReadPair(v);
+  const float a = pair.first, b = pair.second;
   ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.ADR1 = a, seg.ADR2 = b; });
 }
 
 void RadiusDataRange(Reading& r, std::string_view v) {
-  const auto [a, b] = ReadPair(v);
+  const auto pair = ReadPair(v);
+  const float a = pair.first, b = pair.second;
   ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.RDR1 = a, seg.RDR2 = b; });
 }
 

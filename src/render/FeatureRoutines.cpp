@@ -1,0 +1,154 @@
+#include "render/FeatureRoutines.h"
+
+#include <charconv>
+
+#include "model/Orbisk.h"
+#include "model/ScriptText.h"
+#include "model/Session.h"
+#include "platform/Canvas.h"
+#include "render/FeatureDispatch.h"
+#include "render/PolarGeometry.h"
+#include "render/SegmentAccess.h"
+
+namespace orbisk {
+namespace {
+
+// The feature a call names; null only when a routine is called outside the
+// dispatch with indexes that do not exist.
+const tIndicator* FeatureOf(const FeatureCall& call) {
+  tSegment* segment = FindSegment(call.TheSession.Graph, call.Band, call.Segment);
+  return segment != nullptr ? FindIndicator(*segment, call.Feature) : nullptr;
+}
+
+float Angle(const FeatureCall& call, float value) {
+  return CompAngle(call.TheSession, call.Band, call.Segment, value);
+}
+
+float Radius(const FeatureCall& call, float value) {
+  return CompRadius(call.TheSession, call.Band, call.Segment, value);
+}
+
+float OriX(const FeatureCall& call) { return static_cast<float>(call.TheSession.Graph.OriX); }
+float OriY(const FeatureCall& call) { return static_cast<float>(call.TheSession.Graph.OriY); }
+
+void AppendFixed3(std::string& out, float value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                    std::chars_format::fixed, 3);
+  out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+void DrawCopyRequest(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  const std::int32_t band = RoundToInt(f->A1);
+  const std::int32_t segment = RoundToInt(f->A2);
+  // Checked again so that the routine is safe whatever range rule it is paired with.
+  tOrbisk& graph = call.TheSession.Graph;
+  if (!SegmentExists(graph, band, segment)) return;
+  // This may replace the feature storage of the target, which can be the
+  // segment being drawn: nothing here is used after the copy.
+  graph.CopySegment(call.Band, call.Segment, band, segment);
+}
+
+void DrawLineFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  const std::string points = ConvertLinePoints(call.TheSession, call.Band, call.Segment, f->List);
+  // HOOK(lines and markers): PlotLine(call.TheCanvas, 1, OriX(call), OriY(call), points);
+  (void)points;
+}
+
+void DrawMarkerFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  const float radius = Radius(call, f->R1);
+  const float angle = Angle(call, f->A1);
+  // HOOK(lines and markers): PlotMarker(call.TheCanvas, OriX(call), OriY(call), radius, 0, angle,
+  //                            f->A2, f->List);
+  (void)radius;
+  (void)angle;
+}
+
+void DrawFilledBlock(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  const float r1 = Radius(call, f->R1);
+  const float r2 = Radius(call, f->R2);
+  const float a1 = Angle(call, f->A1);
+  const float a2 = Angle(call, f->A2);
+  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a1, a2, f->BColor);
+}
+
+void DrawTextFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  const float angle = Angle(call, f->A1);
+  const float radius = Radius(call, f->R1);
+  // HOOK(text): PlotText(call.TheCanvas, 1, OriX(call), OriY(call), angle, radius, f->List);
+  (void)angle;
+  (void)radius;
+}
+
+void DrawArcFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  const float r = Radius(call, f->R1);
+  const float a1 = Angle(call, f->A1);
+  const float a2 = Angle(call, f->A2);
+  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r, r, a1, a2, f->BColor);
+}
+
+void DrawRadiusFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  const float r1 = Radius(call, f->R1);
+  const float r2 = Radius(call, f->R2);
+  const float a = Angle(call, f->A1);
+  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a, a, f->BColor);
+}
+
+// The data tracks take (canvas, OriX, OriY as integers, band, segment,
+// feature index, List) and the session for the render frame; they may
+// overwrite the frame and the segment's ranges for the rest of the segment.
+void DrawHeatMapFeature(const FeatureCall& call) {
+  // HOOK(heat map): PlotHeatMap(call.TheSession, call.TheCanvas, OriX, OriY, call.Band,
+  //                             call.Segment, call.Feature, List);
+  (void)call;
+}
+
+void DrawBarSeriesFeature(const FeatureCall& call) {
+  // HOOK(bar series): PlotBarSeries(...), arguments as for the heat map.
+  (void)call;
+}
+
+void DrawXYSeriesFeature(const FeatureCall& call) {
+  // HOOK(XY series): PlotLineSeries(...), arguments as for the heat map.
+  (void)call;
+}
+
+void DrawConnectorFeature(const FeatureCall& call) {
+  // HOOK(connector): PlotConnector(...), arguments as for the heat map.
+  (void)call;
+}
+
+std::string ConvertLinePoints(const Session& session, std::int32_t i, std::int32_t j,
+                              std::string_view list) {
+  std::string result;
+  std::string_view rest = list;
+  do {
+    std::string_view radiusText = GetArgument(rest, ";");
+    const std::string_view angleText = GetArgument(radiusText, ",");
+    const float angle = CompAngle(session, i, j, ToFloat(ReadNumber(angleText)));
+    const float radius = CompRadius(session, i, j, ToFloat(ReadNumber(radiusText)));
+    AppendFixed3(result, angle);
+    result += ',';
+    AppendFixed3(result, radius);
+    result += ';';
+  } while (!rest.empty());
+  return result;
+}
+
+}  // namespace orbisk

@@ -1,0 +1,125 @@
+#include "render/PolarGeometry.h"
+
+#include <cmath>
+#include <vector>
+
+#include "model/ArithmeticFault.h"
+#include "model/Limits.h"
+#include "model/ScriptText.h"
+#include "model/Session.h"
+#include "platform/Canvas.h"
+#include "render/SegmentAccess.h"
+
+namespace orbisk {
+namespace {
+
+// 2pi as the original program wrote it.
+constexpr double TwoPi = 6.283185307179586;
+
+// The segment the polar helpers map for; a segment that does not exist maps
+// as one with all ranges starting at 0 rather than reading out of bounds.
+const tSegment& SegmentAt(const Session& session, std::int32_t i, std::int32_t j) {
+  static const tSegment none;
+  const tSegment* segment = FindSegment(session.Graph, i, j);
+  return segment != nullptr ? *segment : none;
+}
+
+// P(a, r): the canvas point at adjusted angle a and radius r about (X, Y).
+CanvasPoint PolarPoint(double X, double Y, float a, double r) {
+  const double angle = a;
+  return {RoundToInt(X + std::sin(angle) * r), RoundToInt(Y + std::cos(angle) * r)};
+}
+
+// n = Round(outer arc length / 3), at least 1, at most MaxSegmentSteps. A
+// non-finite length (NaN maps to 0 in RoundToInt) also ends within the cap.
+std::int32_t StepCount(float R2, float SA, float EA) {
+  const double u = static_cast<double>(R2) * TwoPi * (static_cast<double>(EA) - SA) / 360.0;
+  std::int32_t n = RoundToInt(u / 3.0);
+  if (n < 1) n = 1;
+  if (n > MaxSegmentSteps) n = MaxSegmentSteps;
+  return n;
+}
+
+}  // namespace
+
+float AdjustAngle(float a) { return ToFloat((180.0 - a) / 360.0 * TwoPi); }
+
+void AngleRadTOXY(float A, float R, std::int32_t& x, std::int32_t& y) {
+  const double angle = A;
+  x = RoundToInt(std::sin(angle) * R);
+  y = RoundToInt(std::cos(angle) * R);
+}
+
+float CompAngle(const Session& session, std::int32_t i, std::int32_t j, float a1) {
+  const tSegment& s = SegmentAt(session, i, j);
+  const tOrbisk& graph = session.Graph;
+  const RenderFrame& frame = session.Frame;
+  const double start = (static_cast<double>(graph.DR1) + s.A1) * frame.AngleRes;
+  return ToFloat(graph.Rot + start + (static_cast<double>(a1) - s.ADR1) * frame.SegmentAngleRes);
+}
+
+float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R1) {
+  const RenderFrame& frame = session.Frame;
+  if (frame.SDR == 0.0f) {
+    // The feature being drawn is known when the frame belongs to (i, j).
+    const std::int32_t feature = (frame.Band == i && frame.Segment == j) ? frame.Feature : 0;
+    throw ArithmeticFault("the segment's radius data range has zero width (RDR2 = RDR1)", i, j,
+                          feature);
+  }
+  const tSegment& s = SegmentAt(session, i, j);
+  const double share = (static_cast<double>(R1) - s.RDR1) / frame.SDR * 100.0;
+  return ToFloat(frame.SR1 + frame.DY * share / 100.0);
+}
+
+void PlotSegment(Canvas& canvas, float X, float Y, float R1, float R2, float SA, float EA,
+                 Colour /*Color*/) {
+  const std::int32_t n = StepCount(R2, SA, EA);
+  const float a1 = AdjustAngle(SA);
+  const float a2 = AdjustAngle(EA);
+  // Computed in double, kept as a 32-bit float like every layout value.
+  const float step = ToFloat((static_cast<double>(a2) - a1) / n);
+
+  if (a1 == a2) {  // radial line
+    const CanvasPoint from = PolarPoint(X, Y, a1, R1);
+    const CanvasPoint to = PolarPoint(X, Y, a1, R2);
+    canvas.MoveTo(from.X, from.Y);
+    canvas.LineTo(to.X, to.Y);
+    return;
+  }
+
+  if (R1 == R2) {  // unfilled arc
+    const CanvasPoint from = PolarPoint(X, Y, a1, R1);
+    canvas.MoveTo(from.X, from.Y);
+    float a = a1;
+    for (std::int32_t k = 0; k < n; ++k) {
+      a += step;  // repeated 32-bit addition, as the outline points were placed
+      const CanvasPoint p = PolarPoint(X, Y, a, R1);
+      canvas.LineTo(p.X, p.Y);
+    }
+    const CanvasPoint to = PolarPoint(X, Y, a2, R1);
+    canvas.LineTo(to.X, to.Y);
+    return;
+  }
+
+  // Filled annular sector: 2n + 5 points.
+  std::vector<CanvasPoint> points;
+  points.reserve(2 * static_cast<std::size_t>(n) + 5);
+  points.push_back(PolarPoint(X, Y, a1, R1));
+  points.push_back(PolarPoint(X, Y, a1, R2));
+  float a = a1;
+  for (std::int32_t k = 0; k < n; ++k) {
+    a += step;
+    points.push_back(PolarPoint(X, Y, a, R2));
+  }
+  points.push_back(PolarPoint(X, Y, a2, R2));
+  points.push_back(PolarPoint(X, Y, a2, R1));
+  a = a2;
+  for (std::int32_t k = 0; k < n; ++k) {
+    a -= step;
+    points.push_back(PolarPoint(X, Y, a, R1));
+  }
+  points.push_back(PolarPoint(X, Y, a1, R1));
+  canvas.Polygon(points);
+}
+
+}  // namespace orbisk
