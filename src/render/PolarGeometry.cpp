@@ -24,9 +24,21 @@ const tSegment& SegmentAt(const Session& session, std::int32_t i, std::int32_t j
   return segment != nullptr ? *segment : none;
 }
 
+// Radii beyond this lie far outside any picture the limits allow. Cutting
+// them here keeps a far point in its true direction; rounding x and y to int32
+// separately would bend it towards a corner.
+constexpr double MaxRadius = 16777216.0;
+
+double LimitRadius(double r) {
+  if (r > MaxRadius) return MaxRadius;
+  if (r < -MaxRadius) return -MaxRadius;
+  return r;  // NaN stays NaN and rounds to 0
+}
+
 // P(a, r): the canvas point at adjusted angle a and radius r about (X, Y).
 CanvasPoint PolarPoint(double X, double Y, float a, double r) {
   const double angle = a;
+  r = LimitRadius(r);
   return {RoundToInt(X + std::sin(angle) * r), RoundToInt(Y + std::cos(angle) * r)};
 }
 
@@ -46,8 +58,9 @@ float AdjustAngle(float a) { return ToFloat((180.0 - a) / 360.0 * TwoPi); }
 
 void AngleRadTOXY(float A, float R, std::int32_t& x, std::int32_t& y) {
   const double angle = A;
-  x = RoundToInt(std::sin(angle) * R);
-  y = RoundToInt(std::cos(angle) * R);
+  const double r = LimitRadius(R);
+  x = RoundToInt(std::sin(angle) * r);
+  y = RoundToInt(std::cos(angle) * r);
 }
 
 float CompAngle(const Session& session, std::int32_t i, std::int32_t j, float a1) {

@@ -51,10 +51,15 @@ TEST(AngleRadTOXY, RoundsHalfToEven) {
   EXPECT_EQ(x, 0);
 }
 
-TEST(AngleRadTOXY, NonFiniteRadiusSaturatesOrGivesZero) {
+// Far points keep their direction: the radius is cut, not x and y apart.
+TEST(AngleRadTOXY, HugeRadiusKeepsTheDirectionAndNaNGivesZero) {
   std::int32_t x = 7, y = 7;
   AngleRadTOXY(AdjustAngle(90.0f), std::numeric_limits<float>::infinity(), x, y);
-  EXPECT_EQ(x, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(x, 16777216);
+  EXPECT_NEAR(y, 0, 1);
+  AngleRadTOXY(AdjustAngle(45.0f), 1e30f, x, y);
+  EXPECT_GT(x, 10000000);
+  EXPECT_NEAR(x, -y, 2);
   AngleRadTOXY(std::numeric_limits<float>::quiet_NaN(), 10.0f, x, y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);

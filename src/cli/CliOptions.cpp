@@ -1,0 +1,159 @@
+#include "cli/CliOptions.h"
+
+#include <charconv>
+
+namespace orbisk {
+
+namespace {
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  text.remove_prefix(text.size() - suffix.size());
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != suffix[i]) return false;
+  }
+  return true;
+}
+
+std::optional<std::uint32_t> ReadSeed(std::string_view text) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Cursor over the arguments; options that take a value read it from
+// "--name=value" or from the next argument.
+struct ArgumentCursor {
+  std::span<const std::string> Args;
+  std::size_t Next = 0;
+  bool Done() const { return Next >= Args.size(); }
+  const std::string& Take() { return Args[Next++]; }
+};
+
+// Splits "--name=value"; returns the name, and the value when there is one.
+std::string_view SplitInline(std::string_view argument, std::optional<std::string>& value) {
+  const std::size_t equals = argument.find('=');
+  if (argument.starts_with("--") && equals != std::string_view::npos) {
+    value = std::string(argument.substr(equals + 1));
+    return argument.substr(0, equals);
+  }
+  return argument;
+}
+
+bool TakeValue(ArgumentCursor& cursor, std::string_view name, std::optional<std::string>& value,
+               std::string& error) {
+  if (value) return true;
+  if (cursor.Done()) {
+    error = "option " + std::string(name) + " needs a value";
+    return false;
+  }
+  value = cursor.Take();
+  return true;
+}
+
+// One option (an argument beginning with "-" other than "-" itself).
+void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& parse) {
+  CliOptions& options = parse.Options;
+  std::optional<std::string> value;
+  const std::string_view name = SplitInline(argument, value);
+  if (name == "-h" || name == "--help") {
+    options.Help = true;
+  } else if (name == "--raw") {
+    options.Raw = true;
+  } else if (name == "-o" || name == "--output") {
+    if (TakeValue(cursor, name, value, parse.Error)) options.Output = *value;
+  } else if (name == "--log") {
+    if (TakeValue(cursor, name, value, parse.Error)) options.LogFile = *value;
+  } else if (name == "--seed") {
+    if (!TakeValue(cursor, name, value, parse.Error)) return;
+    options.Seed = ReadSeed(*value);
+    if (!options.Seed) parse.Error = "--seed needs a whole number from 0 to 4294967295";
+  } else {
+    parse.Error = "unknown option " + std::string(argument);
+  }
+  if (value && (name == "-h" || name == "--help" || name == "--raw")) {
+    parse.Error = "option " + std::string(name) + " takes no value";
+  }
+}
+
+// Checks that need the whole command line.
+void CheckOptions(CliParse& parse) {
+  CliOptions& options = parse.Options;
+  if (options.Help) return;
+  if (options.Scripts.empty()) {
+    parse.Error = "no script given";
+    return;
+  }
+  std::size_t stdinCount = 0;
+  for (const std::string& script : options.Scripts) stdinCount += script == "-" ? 1 : 0;
+  if (stdinCount > 1) {
+    parse.Error = "standard input (\"-\") can be read only once";
+    return;
+  }
+  if (!options.Output.empty()) {
+    options.Format = PictureFormatOf(options.Output);
+    if (options.Format == PictureFormat::None) {
+      parse.Error = "cannot tell the picture format of " + options.Output +
+                    ": the name must end in .bmp or .png";
+    }
+  }
+}
+
+}  // namespace
+
+PictureFormat PictureFormatOf(std::string_view path) {
+  if (EndsWithNoCase(path, ".bmp")) return PictureFormat::Bmp;
+  if (EndsWithNoCase(path, ".png")) return PictureFormat::Png;
+  return PictureFormat::None;
+}
+
+CliParse ParseCliArguments(std::span<const std::string> args) {
+  CliParse parse;
+  ArgumentCursor cursor{args};
+  bool optionsEnded = false;
+  while (!cursor.Done() && parse.Ok()) {
+    const std::string& argument = cursor.Take();
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+      ReadOption(cursor, argument, parse);
+    } else {
+      parse.Options.Scripts.push_back(argument);
+    }
+  }
+  if (parse.Ok()) CheckOptions(parse);
+  return parse;
+}
+
+std::string CliUsage() {
+  return R"(Usage: orbisk-render [options] SCRIPT...
+Reads the scripts into one session, each as one Update (read, then render),
+and writes the picture of the last render.
+
+  SCRIPT...          script files read in order into one session, as
+                     successive Updates ("-" reads standard input, once)
+  -o, --output FILE  write the picture after the last reading and render;
+                     format from the extension: .bmp (24 bits), .png.
+                     Without it the scripts are only read and rendered, as a
+                     check; standard output then says that nothing was written
+  --raw              write the picture as rendered; without it the picture
+                     is smoothed by the 3x3 box filter like every export
+  --seed N           seed the random generator (0..4294967295), for
+                     repeatable pictures
+  --log FILE         write the Info/Log lines to FILE ("-": standard error)
+  -h, --help         show this text and exit
+  --                 every argument after it is a script
+
+Exit status: 0 the picture was rendered (and written, with -o); 1 a script
+was refused ("Unknown data format.") or a render stopped on an arithmetic
+fault, and no picture was written; 2 bad usage, or a file that cannot be read
+or written.
+)";
+}
+
+}  // namespace orbisk

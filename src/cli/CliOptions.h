@@ -1,0 +1,40 @@
+#pragma once
+// Command line of orbisk-render, read without side effects so that tests can
+// check it directly.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbisk {
+
+enum class PictureFormat { None, Bmp, Png };
+
+struct CliOptions {
+  std::vector<std::string> Scripts;  // in reading order; "-" is standard input
+  std::string Output;                // empty: no picture is written
+  PictureFormat Format = PictureFormat::None;
+  bool Raw = false;                  // skip the export smoothing
+  std::optional<std::uint32_t> Seed;
+  std::string LogFile;               // empty: lines discarded; "-": standard error
+  bool Help = false;
+};
+
+struct CliParse {
+  CliOptions Options;
+  std::string Error;  // a usage error; empty when the command line is fine
+  bool Ok() const { return Error.empty(); }
+};
+
+// `args` are the arguments after the program name.
+CliParse ParseCliArguments(std::span<const std::string> args);
+
+// The picture format an output file name asks for, by its extension in any
+// letter case; None when it is neither ".bmp" nor ".png".
+PictureFormat PictureFormatOf(std::string_view path);
+
+std::string CliUsage();
+
+}  // namespace orbisk

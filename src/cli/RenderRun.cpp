@@ -1,0 +1,176 @@
+#include "cli/RenderRun.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "cli/CliOptions.h"
+#include "model/ArithmeticFault.h"
+#include "model/Limits.h"
+#include "model/Session.h"
+#include "platform/qt/ConsoleMessages.h"
+#include "platform/qt/Picture.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/Antialiasing.h"
+#include "render/OrbiskToBM.h"
+#include "script/ParseGraph.h"
+
+namespace orbisk {
+
+namespace {
+
+constexpr const char* Program = "orbisk-render";
+
+struct Script {
+  std::string Name;  // as shown in messages
+  std::string Text;
+};
+
+// The Info/Log lines, one per line of text.
+class StreamLog final : public LogSink {
+ public:
+  explicit StreamLog(std::ostream& out) : Out_(out) {}
+  void Add(std::string_view line) override { Out_ << line << '\n'; }
+
+ private:
+  std::ostream& Out_;
+};
+
+bool ReadAll(std::FILE* file, std::string& text) {
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  return std::ferror(file) == 0;
+}
+
+// Reads every script before the first Update, so that a missing file stops
+// the run before anything is drawn.
+bool ReadScripts(const CliOptions& options, const RunStreams& streams,
+                 std::vector<Script>& scripts) {
+  for (const std::string& name : options.Scripts) {
+    Script script{name == "-" ? "standard input" : name, {}};
+    std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");
+    bool ok = file != nullptr && ReadAll(file, script.Text);
+    const int error = errno;
+    if (file != nullptr && file != streams.In) std::fclose(file);
+    if (!ok) {
+      streams.Err << Program << ": cannot read " << script.Name << ": " << std::strerror(error)
+                  << '\n';
+      return false;
+    }
+    scripts.push_back(std::move(script));
+  }
+  return true;
+}
+
+// The reader limits the size it asks for; the picture limits it again, and
+// the session is told the size the render really gets.
+bool FitPicture(Session& session, Picture& picture, const RunStreams& streams) {
+  const PictureSize wanted = session.Picture;
+  if (wanted.Width == picture.Width() && wanted.Height == picture.Height()) return true;
+  if (!picture.Resize(wanted.Width, wanted.Height)) {
+    streams.Err << Program << ": no memory for a picture of " << wanted.Width << " x "
+                << wanted.Height << '\n';
+    return false;
+  }
+  if (picture.Width() != wanted.Width || picture.Height() != wanted.Height) {
+    session.AddLog("Picture size limited to " + std::to_string(picture.Width()) + " x " +
+                   std::to_string(picture.Height()));
+    session.Picture = {picture.Width(), picture.Height()};
+  }
+  return true;
+}
+
+// One Update: read the script into the session, then render. Returns false
+// (after saying why) when the script is refused or the render stops.
+bool Update(Session& session, Picture& picture, const Script& script, const RunStreams& streams,
+            ConsoleMessages& messages) {
+  messages.SetContext(std::string(Program) + ": " + script.Name);
+  try {
+    if (!ParseGraph(session, script.Text)) return false;
+    if (!FitPicture(session, picture, streams)) return false;
+    const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
+    OrbiskToBM(session, *canvas);
+  } catch (const ArithmeticFault& fault) {
+    streams.Err << Program << ": " << script.Name << ": " << fault.what() << '\n';
+    return false;
+  } catch (const std::exception& failure) {
+    streams.Err << Program << ": " << script.Name << ": " << failure.what() << '\n';
+    return false;
+  }
+  return true;
+}
+
+int WritePicture(const CliOptions& options, Picture& picture, const RunStreams& streams) {
+  const std::string size = std::to_string(picture.Width()) + " x " +
+                           std::to_string(picture.Height());
+  if (options.Output.empty()) {
+    streams.Out << "Rendered " << size << "; no picture written (give -o FILE to write one)\n";
+    return 0;
+  }
+  if (!options.Raw) Antialiasing(picture.Pixels());
+  const QString path = QString::fromLocal8Bit(options.Output.c_str());
+  QString error;
+  const bool saved = options.Format == PictureFormat::Bmp ? picture.SaveBmp(path, error)
+                                                          : picture.SavePng(path, error);
+  if (!saved) {
+    streams.Err << Program << ": cannot write " << options.Output << ": "
+                << error.toStdString() << '\n';
+    return 2;
+  }
+  streams.Out << "Wrote " << options.Output << " (" << size << ", "
+              << (options.Raw ? "as rendered" : "smoothed") << ")\n";
+  return 0;
+}
+
+// The log target: none, standard error or a file that `file` keeps open.
+bool OpenLog(const CliOptions& options, const RunStreams& streams, std::ofstream& file,
+             std::unique_ptr<StreamLog>& log) {
+  if (options.LogFile.empty()) return true;
+  if (options.LogFile == "-") {
+    log = std::make_unique<StreamLog>(streams.Err);
+    return true;
+  }
+  file.open(options.LogFile, std::ios::binary | std::ios::trunc);
+  if (!file) {
+    streams.Err << Program << ": cannot write the log " << options.LogFile << ": "
+                << std::strerror(errno) << '\n';
+    return false;
+  }
+  log = std::make_unique<StreamLog>(file);
+  return true;
+}
+
+}  // namespace
+
+int RunRender(const CliOptions& options, RunStreams streams) {
+  std::vector<Script> scripts;
+  if (!ReadScripts(options, streams, scripts)) return 2;
+  std::ofstream logFile;
+  std::unique_ptr<StreamLog> log;
+  if (!OpenLog(options, streams, logFile, log)) return 2;
+
+  Session session;
+  ConsoleMessages messages(streams.Err);
+  session.Log = log.get();
+  session.Messages = &messages;
+  if (options.Seed) session.Random.seed(*options.Seed);
+  Picture picture(session.Picture.Width, session.Picture.Height);
+  for (const Script& script : scripts) {
+    if (!Update(session, picture, script, streams, messages)) return 1;
+  }
+  if (logFile.is_open() && !logFile.flush()) {
+    streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
+    return 2;
+  }
+  return WritePicture(options, picture, streams);
+}
+
+}  // namespace orbisk

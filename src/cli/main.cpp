@@ -1,0 +1,46 @@
+// orbisk-render: renders scripts to a picture file without a display.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+
+#include "cli/CliOptions.h"
+#include "cli/RenderRun.h"
+
+namespace {
+
+// Qt complains on every start where no session runtime folder is set, the
+// usual case for a program run from scripts and CI; other messages pass.
+void QtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::cerr << qFormatLogMessage(type, context, message).toLocal8Bit().constData() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const orbisk::CliParse parse = orbisk::ParseCliArguments(args);
+  if (!parse.Ok()) {
+    std::cerr << "orbisk-render: " << parse.Error << '\n';
+    if (parse.Options.Scripts.empty()) {
+      std::cerr << '\n' << orbisk::CliUsage();
+    } else {
+      std::cerr << "Try 'orbisk-render --help'.\n";
+    }
+    return 2;
+  }
+  if (parse.Options.Help) {
+    std::cout << orbisk::CliUsage();
+    return 0;
+  }
+  // The program never opens a window: without a platform of the caller's
+  // choice it uses offscreen, so that pictures do not depend on a display
+  // being there (or reachable).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QtMessage);
+  QGuiApplication application(argc, argv);
+  return orbisk::RunRender(parse.Options, {stdin, std::cout, std::cerr});
+}

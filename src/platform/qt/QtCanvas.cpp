@@ -1,0 +1,251 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <QFont>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPolygon>
+#include <QPolygonF>
+
+#include "platform/qt/GuardClip.h"
+#include "platform/qt/QtColour.h"
+
+namespace orbisk {
+
+namespace {
+
+// Guard margin beyond the larger device side: wide enough that strokes along
+// the clip box stay invisible, small enough for Qt's fixed-point rasteriser.
+constexpr std::int32_t GuardExtra = 1024;
+// Vertices of an ellipse drawn as a polygon on the clipping path: enough for
+// half a pixel of error on the largest radii the int32 range allows.
+constexpr double MaxEllipseVertices = 1 << 17;
+
+bool IsRasterEngine(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine == nullptr || engine->type() == QPaintEngine::Raster;
+}
+
+// An ellipse in the box as a closed polygon.
+QPolygonF EllipsePolygon(double l, double t, double r, double b) {
+  const double cx = (l + r) / 2;
+  const double cy = (t + b) / 2;
+  const double rx = (r - l) / 2;
+  const double ry = (b - t) / 2;
+  const double larger = std::max(rx, ry);
+  const double n = std::clamp(std::ceil(std::numbers::pi * std::sqrt(larger)), 64.0,
+                              MaxEllipseVertices);
+  const auto count = static_cast<qsizetype>(n);
+  QPolygonF polygon;
+  polygon.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) {
+    const double a = 2 * std::numbers::pi * static_cast<double>(i) / n;
+    polygon.append(QPointF(cx + rx * std::cos(a), cy + ry * std::sin(a)));
+  }
+  return polygon;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPaintDevice& device)
+    : Device_(device), Painter_(std::make_unique<QPainter>(&device)) {
+  Width_ = device.width();
+  Height_ = device.height();
+  Raster_ = IsRasterEngine(*Painter_);
+  GuardMargin_ = std::max(Width_, Height_) + GuardExtra;
+  Painter_->setRenderHint(QPainter::Antialiasing, false);
+  Painter_->setRenderHint(QPainter::TextAntialiasing, !Raster_);
+}
+
+QtCanvas::~QtCanvas() = default;
+
+void QtCanvas::SetPenColor(Colour c) {
+  PenColour_ = c;
+  PenDirty_ = true;
+}
+
+void QtCanvas::SetPenWidth(std::int32_t w) {
+  PenWidth_ = w;
+  PenDirty_ = true;
+}
+
+void QtCanvas::SetBrushColor(Colour c) {
+  BrushColour_ = c;
+  BrushClear_ = false;
+  BrushDirty_ = true;
+}
+
+void QtCanvas::SetBrushClear() {
+  BrushClear_ = true;
+  BrushDirty_ = true;
+}
+
+// Width 0 and 1 are the one-pixel pen with flat caps, so that a line leaves
+// out its last pixel; wider pens are round like the old canvas's geometric
+// pens. Vector devices get width 1 rather than a hairline.
+void QtCanvas::ApplyPen() {
+  if (!PenDirty_) return;
+  PenDirty_ = false;
+  if (!PenVisible()) {
+    Painter_->setPen(Qt::NoPen);
+    return;
+  }
+  const std::int32_t width = std::clamp(PenWidth_, 0, GuardMargin_);
+  if (width <= 1) {
+    QPen pen(ToQColor(PenColour_), Raster_ ? 0 : 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    Painter_->setPen(pen);
+    return;
+  }
+  Painter_->setPen(QPen(ToQColor(PenColour_), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void QtCanvas::ApplyBrush() {
+  if (!BrushDirty_) return;
+  BrushDirty_ = false;
+  if (BrushVisible()) {
+    Painter_->setBrush(ToQColor(BrushColour_));
+  } else {
+    Painter_->setBrush(Qt::NoBrush);
+  }
+}
+
+bool QtCanvas::InGuard(std::int64_t x, std::int64_t y) const {
+  return x >= -GuardMargin_ && x <= std::int64_t{Width_} + GuardMargin_ && y >= -GuardMargin_ &&
+         y <= std::int64_t{Height_} + GuardMargin_;
+}
+
+ClipBox QtCanvas::Guard() const {
+  const double m = GuardMargin_;
+  return ClipBox{-m, -m, Width_ + m, Height_ + m};
+}
+
+void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) { Current_ = {x, y}; }
+
+void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
+  const CanvasPoint from = Current_;
+  Current_ = {x, y};
+  // The old canvas draws nothing for a line that ends where it starts.
+  if (!PenVisible() || from == Current_) return;
+  ApplyPen();
+  if (InGuard(from.X, from.Y) && InGuard(x, y)) {
+    DrawLine(QLineF(from.X, from.Y, x, y));
+    return;
+  }
+  ClipPoint a{static_cast<double>(from.X), static_cast<double>(from.Y)};
+  ClipPoint b{static_cast<double>(x), static_cast<double>(y)};
+  if (ClipSegment(Guard(), a, b)) DrawLine(QLineF(a.X, a.Y, b.X, b.Y));
+}
+
+// Qt's one-pixel flat-cap line leaves out the end that lies further along
+// the main axis (x when |dx| >= |dy|), whichever way it is drawn; the old
+// canvas leaves out the end point. A line that runs backwards along its main
+// axis is therefore drawn one step further back along itself: the same
+// pixels, with the start in and the end out.
+void QtCanvas::DrawLine(QLineF line) {
+  const bool onePixel = Raster_ && PenWidth_ <= 1;
+  const double dx = line.dx();
+  const double dy = line.dy();
+  const double major = std::abs(dx) >= std::abs(dy) ? dx : dy;
+  if (onePixel && major < 0) line.translate(dx / major, dy / major);
+  Painter_->drawLine(line);
+}
+
+void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
+  if (points.empty() || (!PenVisible() && !BrushVisible())) return;
+  ApplyPen();
+  ApplyBrush();
+  const bool inGuard = std::all_of(points.begin(), points.end(), [this](const CanvasPoint& p) {
+    return InGuard(p.X, p.Y);
+  });
+  if (inGuard) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const CanvasPoint& p : points) polygon.append(QPoint(p.X, p.Y));
+    Painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    return;
+  }
+  QPolygonF polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const CanvasPoint& p : points) polygon.append(QPointF(p.X, p.Y));
+  DrawClippedPolygon(polygon);
+}
+
+void QtCanvas::DrawClippedPolygon(const QPolygonF& polygon) {
+  std::vector<ClipPoint> points;
+  points.reserve(static_cast<std::size_t>(polygon.size()));
+  for (const QPointF& p : polygon) points.push_back({p.x(), p.y()});
+  const std::vector<ClipPoint> clipped = ClipPolygon(Guard(), points);
+  if (clipped.empty()) return;
+  QPolygonF result;
+  result.reserve(static_cast<qsizetype>(clipped.size()));
+  for (const ClipPoint& p : clipped) result.append(QPointF(p.X, p.Y));
+  Painter_->drawPolygon(result, Qt::OddEvenFill);
+}
+
+void QtCanvas::Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  DrawBox(l, t, r, b, true);
+}
+
+void QtCanvas::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  DrawBox(l, t, r, b, false);
+}
+
+// The box's right and bottom are outside it: an outlined QRect(l, t, w, h)
+// covers w + 1 by h + 1 pixels, a filled one without pen w by h, so the box
+// maps to w = r - l - 1 and h = b - t - 1 (the old canvas, too, fills one
+// pixel less when there is no outline). Inverted boxes are put in order.
+void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b,
+                       bool ellipse) {
+  if (!PenVisible() && !BrushVisible()) return;
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  const std::int64_t w = std::max<std::int64_t>(0, r - l - 1);
+  const std::int64_t h = std::max<std::int64_t>(0, b - t - 1);
+  ApplyPen();
+  ApplyBrush();
+  if (InGuard(l, t) && InGuard(l + w, t + h)) {
+    if (w == 0 || h == 0) {
+      // Qt draws nothing for an empty QRect; the old canvas draws a dot or
+      // a line, the marker of half size 0.
+      if (!PenVisible()) return;
+      const QPoint from(static_cast<int>(l), static_cast<int>(t));
+      const QPoint to(static_cast<int>(l + w), static_cast<int>(t + h));
+      Painter_->drawLine(from, to);
+      Painter_->drawPoint(to);
+      return;
+    }
+    const QRect box(static_cast<int>(l), static_cast<int>(t), static_cast<int>(w),
+                    static_cast<int>(h));
+    if (ellipse) {
+      Painter_->drawEllipse(box);
+    } else {
+      Painter_->drawRect(box);
+    }
+    return;
+  }
+  const auto L = static_cast<double>(l), T = static_cast<double>(t);
+  const auto R = static_cast<double>(l + w), B = static_cast<double>(t + h);
+  if (ellipse) {
+    DrawClippedPolygon(EllipsePolygon(L, T, R, B));
+  } else {
+    DrawClippedPolygon(QPolygonF({QPointF(L, T), QPointF(R, T), QPointF(R, B), QPointF(L, B)}));
+  }
+}
+
+// Fills with the brush only; the box is cut to the device first, so far-off
+// corners cost nothing.
+void QtCanvas::FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  if (!BrushVisible()) return;
+  const std::int32_t left = std::max(l, 0);
+  const std::int32_t top = std::max(t, 0);
+  const std::int32_t right = std::min(r, Width_);
+  const std::int32_t bottom = std::min(b, Height_);
+  if (right <= left || bottom <= top) return;
+  Painter_->fillRect(QRect(left, top, right - left, bottom - top), ToQColor(BrushColour_));
+}
+
+}  // namespace orbisk

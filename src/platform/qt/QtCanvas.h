@@ -1,0 +1,103 @@
+#pragma once
+// The Canvas on a QPainter over any QPaintDevice: the render picture (QImage)
+// and, unchanged, SVG and PDF output. Raster devices are drawn aliased and
+// follow the pixel rules of the raster canvas the drawing routines were
+// written for (see Canvas.h); vector devices get the same shapes and real
+// text.
+#include <memory>
+#include <string>
+
+#include "platform/Canvas.h"
+
+class QFont;
+class QLineF;
+class QPaintDevice;
+class QPainter;
+class QPolygonF;
+class QString;
+
+namespace orbisk {
+
+struct ClipBox;
+
+class QtCanvas final : public Canvas {
+ public:
+  // Paints on `device` from now until the canvas is destroyed; the device
+  // must outlive the canvas and must not be painted on otherwise meanwhile.
+  explicit QtCanvas(QPaintDevice& device);
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  std::int32_t Width() const override { return Width_; }
+  std::int32_t Height() const override { return Height_; }
+
+  void SetPenColor(Colour c) override;
+  void SetPenWidth(std::int32_t w) override;
+  void SetBrushColor(Colour c) override;
+  void SetBrushClear() override;
+
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Polygon(std::span<const CanvasPoint> points) override;
+  void Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+  void Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+  void FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
+
+  void SetFont(const CanvasFont& font) override;
+  const CanvasFont& Font() const override { return Font_; }
+  TextSize TextExtent(std::string_view text) override;
+  void RotatedText(std::int32_t x, std::int32_t y, std::string_view text, double rotationDegrees,
+                   std::int32_t cellHeight, Colour color, TextStyle style) override;
+
+  // Whether the device is a pixel picture (drawn aliased, text as filled
+  // outlines) rather than a vector device (real text).
+  bool IsRaster() const { return Raster_; }
+
+ private:
+  void ApplyPen();
+  void ApplyBrush();
+  bool PenVisible() const { return PenColour_ != ColourNone; }
+  bool BrushVisible() const { return !BrushClear_ && BrushColour_ != ColourNone; }
+  bool InGuard(std::int64_t x, std::int64_t y) const;
+  ClipBox Guard() const;
+  void DrawLine(QLineF line);
+  void DrawClippedPolygon(const QPolygonF& polygon);
+  void DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, bool ellipse);
+
+  // Text (QtCanvasText.cpp).
+  const QFont& MeasureFont();
+  QFont FaceFont(bool bold, bool italic) const;
+  QFont CellFont(std::int32_t cellHeight, TextStyle style);
+  double CellRatio(const QFont& font);
+  void DrawTextOutlines(const QFont& font, const QString& text, Colour color, TextStyle style);
+  void DrawTextVector(QFont font, const QString& text, Colour color, TextStyle style);
+
+  QPaintDevice& Device_;
+  std::unique_ptr<QPainter> Painter_;
+  std::int32_t Width_ = 0;
+  std::int32_t Height_ = 0;
+  bool Raster_ = true;
+  // Margin around the device beyond which points are clipped before drawing;
+  // also the widest pen, so that no clipped-away stroke can reach the device.
+  std::int32_t GuardMargin_ = 0;
+
+  Colour PenColour_ = 0;
+  std::int32_t PenWidth_ = 1;
+  Colour BrushColour_ = 0xFFFFFF;
+  bool BrushClear_ = false;
+  bool PenDirty_ = true;
+  bool BrushDirty_ = true;
+  CanvasPoint Current_;
+
+  CanvasFont Font_;
+  // The font SetFont describes, made when first needed (fonts need a
+  // QGuiApplication; shapes do not).
+  std::unique_ptr<QFont> Measure_;
+  // Ascent + descent per pixel of font size for the face last asked for, so
+  // that a cell height in pixels can be turned into a font size.
+  std::string RatioKey_;
+  double Ratio_ = 0;
+};
+
+}  // namespace orbisk

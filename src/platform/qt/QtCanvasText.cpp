@@ -1,0 +1,158 @@
+// Text of the Qt canvas: the canvas font, measuring, and rotated text.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtColour.h"
+
+namespace orbisk {
+
+namespace {
+
+// Beyond this a glyph is larger than any picture the program makes; huge
+// sizes from a script must not make the font engine build giant glyphs.
+constexpr std::int64_t MaxFontPixels = 16384;
+// Font size at which a face's ascent + descent is measured; large so that
+// rounded metrics do not spoil the ratio.
+constexpr int ProbePixels = 1000;
+
+// Fonts abort without a QGuiApplication; shapes do not need one, so text
+// quietly does nothing then.
+bool HaveGuiApp() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int ClampPixels(std::int64_t pixels) {
+  return static_cast<int>(std::clamp<std::int64_t>(pixels, 1, MaxFontPixels));
+}
+
+}  // namespace
+
+QFont QtCanvas::FaceFont(bool bold, bool italic) const {
+  QFont font = QGuiApplication::font();
+  if (!Font_.Face.empty()) font.setFamily(ToQString(Font_.Face));
+  // Outline faces only: the old canvas asked for TrueType, and raster text
+  // is drawn from the outlines.
+  font.setStyleStrategy(QFont::PreferOutline);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+void QtCanvas::SetFont(const CanvasFont& font) {
+  Font_ = font;
+  Measure_.reset();
+}
+
+// Sizes are points on a 96 dpi screen, rounded like the old canvas
+// (half away from zero); 0 keeps the application's default size.
+const QFont& QtCanvas::MeasureFont() {
+  if (Measure_) return *Measure_;
+  QFont font = FaceFont(Font_.Bold, Font_.Italic);
+  if (Font_.Size != 0) {
+    const std::int64_t points = std::llabs(static_cast<std::int64_t>(Font_.Size));
+    font.setPixelSize(ClampPixels((points * 96 + 36) / 72));
+  }
+  font.setUnderline(Font_.Underline);
+  font.setStrikeOut(Font_.StrikeOut);
+  Measure_ = std::make_unique<QFont>(font);
+  return *Measure_;
+}
+
+TextSize QtCanvas::TextExtent(std::string_view text) {
+  if (!HaveGuiApp()) return {};
+  const QFontMetrics metrics(MeasureFont(), &Device_);
+  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+double QtCanvas::CellRatio(const QFont& font) {
+  const std::string key = font.family().toStdString() + (font.bold() ? "|b" : "|") +
+                          (font.italic() ? "i" : "");
+  if (key == RatioKey_ && Ratio_ > 0) return Ratio_;
+  QFont probe(font);
+  probe.setPixelSize(ProbePixels);
+  const QFontMetricsF metrics(probe);
+  const double ratio = (metrics.ascent() + metrics.descent()) / ProbePixels;
+  RatioKey_ = key;
+  Ratio_ = ratio > 0 ? ratio : 1.0;
+  return Ratio_;
+}
+
+// A positive height is the character cell (ascent + descent), as the old
+// canvas's font height; a negative one the font's em size; 0 the default.
+QFont QtCanvas::CellFont(std::int32_t cellHeight, TextStyle style) {
+  QFont font = FaceFont(style.Bold, style.Italic);
+  if (cellHeight > 0) {
+    font.setPixelSize(ClampPixels(std::llround(cellHeight / CellRatio(font))));
+  } else if (cellHeight < 0) {
+    font.setPixelSize(ClampPixels(-static_cast<std::int64_t>(cellHeight)));
+  }
+  return font;
+}
+
+void QtCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text,
+                           double rotationDegrees, std::int32_t cellHeight, Colour color,
+                           TextStyle style) {
+  if (!HaveGuiApp() || text.empty() || color == ColourNone) return;
+  // A text anchored this far out cannot reach the picture unless it is
+  // longer than the margin; such coordinates would overflow the rasteriser.
+  if (!InGuard(x, y)) return;
+  const QFont font = CellFont(cellHeight, style);
+  const QString string = ToQString(text);
+  Painter_->save();
+  Painter_->translate(x, y);
+  if (std::isfinite(rotationDegrees)) Painter_->rotate(-std::fmod(rotationDegrees, 360.0));
+  if (Raster_) {
+    DrawTextOutlines(font, string, color, style);
+  } else {
+    DrawTextVector(font, string, color, style);
+  }
+  Painter_->restore();
+}
+
+// Qt antialiases rotated glyphs and decoration lines whatever the hints say;
+// filling the outlines aliased keeps raster text in the one text colour.
+void QtCanvas::DrawTextOutlines(const QFont& font, const QString& text, Colour color,
+                                TextStyle style) {
+  const QFontMetricsF metrics(font);
+  const double ascent = metrics.ascent();
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  path.addText(0, ascent, font, text);
+  const QColor qcolor = ToQColor(color);
+  Painter_->setRenderHint(QPainter::Antialiasing, false);
+  Painter_->fillPath(path, qcolor);
+  const double width = metrics.horizontalAdvance(text);
+  const double line = std::max(1.0, std::round(metrics.lineWidth()));
+  if (style.Underline) {
+    const double top = std::round(ascent + metrics.underlinePos() - line / 2);
+    Painter_->fillRect(QRectF(0, top, width, line), qcolor);
+  }
+  if (style.StrikeOut) {
+    const double top = std::round(ascent - metrics.strikeOutPos() - line / 2);
+    Painter_->fillRect(QRectF(0, top, width, line), qcolor);
+  }
+}
+
+void QtCanvas::DrawTextVector(QFont font, const QString& text, Colour color, TextStyle style) {
+  font.setUnderline(style.Underline);
+  font.setStrikeOut(style.StrikeOut);
+  const QFontMetricsF metrics(font);
+  Painter_->setFont(font);
+  Painter_->setPen(ToQColor(color));
+  Painter_->drawText(QPointF(0, metrics.ascent()), text);
+}
+
+}  // namespace orbisk

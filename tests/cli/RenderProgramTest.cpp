@@ -1,0 +1,247 @@
+// Runs the built orbisk-render and reads the pictures it writes. Pixels are
+// read where the layout fixes them: one band with the default borders (30
+// and 10 percent) on a 1000 x 1000 picture is a ring from radius 150 to 420
+// about (500, 500), and the default data range puts it at angles 0..270.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "model/Colour.h"
+
+namespace orbisk {
+namespace {
+
+constexpr Colour White = 0xFFFFFF;
+constexpr Colour BandBlue = 0xC06020;  // rgb(32,96,192)
+
+const char* const OneBand =
+    "QX-Orbisk_v1.00a\n"
+    "brush.color=rgb(32,96,192)\n"
+    "pen.color=rgb(32,96,192)\n"
+    "graph.bandnum=1\n";
+
+struct ProgramRun {
+  int Exit = -1;
+  QString Out, Err;
+};
+
+class RenderProgram : public testing::Test {
+ protected:
+  QString Path(const QString& name) const { return Dir.filePath(name); }
+
+  QString Script(const QString& name, const QByteArray& text) const {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return file.fileName();
+  }
+
+  static ProgramRun Start(const QStringList& args, const QByteArray& input = {},
+                          const QProcessEnvironment& environment =
+                              QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORBISK_RENDER_EXE), args);
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    // Generous: a hang shows as a failure here, not as a stuck test run.
+    EXPECT_TRUE(process.waitForFinished(120000)) << args.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+  }
+
+  QTemporaryDir Dir;
+};
+
+Colour At(const QImage& image, double degrees, double radius) {
+  const double a = degrees * std::numbers::pi / 180;
+  const QRgb rgb = image.pixel(static_cast<int>(std::lround(500 + std::sin(a) * radius)),
+                               static_cast<int>(std::lround(500 - std::cos(a) * radius)));
+  return MakeColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+void ExpectOneRing(const QImage& image, double offset = 0) {
+  ASSERT_EQ(image.size(), QSize(1000, 1000));
+  for (const double a : {20.0, 95.0, 160.0, 200.0, 250.0}) {
+    EXPECT_EQ(At(image, a + offset, 300), BandBlue) << a;
+    EXPECT_EQ(At(image, a + offset, 160), BandBlue) << a;
+    EXPECT_EQ(At(image, a + offset, 410), BandBlue) << a;
+    EXPECT_EQ(At(image, a + offset, 140), White) << a;
+    EXPECT_EQ(At(image, a + offset, 430), White) << a;
+  }
+  for (const double a : {290.0, 330.0, 350.0}) EXPECT_EQ(At(image, a + offset, 300), White) << a;
+}
+
+TEST_F(RenderProgram, WritesTheRingAsBmpOf24BitsOrAsPng) {
+  const QString script = Script("one.txt", OneBand);
+  for (const char* name : {"ring.bmp", "ring.PNG"}) {
+    const ProgramRun run = Start({script, "-o", Path(name)});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains(Path(name))) << run.Out.toStdString();
+    ExpectOneRing(QImage(Path(name)));
+  }
+  QFile bmp(Path("ring.bmp"));
+  ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+  const QByteArray header = bmp.read(30);
+  EXPECT_EQ(header.left(2), "BM");
+  EXPECT_EQ(static_cast<unsigned char>(header[28]), 24);
+  EXPECT_EQ(static_cast<unsigned char>(header[29]), 0);
+}
+
+// Along the row through the centre the ring's outer edge is at x = 920; the
+// raw picture has only the two colours there, the smoothed one blends them
+// and has a white frame.
+TEST_F(RenderProgram, SmoothsUnlessRaw) {
+  const QString script = Script("one.txt", OneBand);
+  ASSERT_EQ(Start({script, "-o", Path("raw.png"), "--raw"}).Exit, 0);
+  ASSERT_EQ(Start({script, "-o", Path("smooth.png")}).Exit, 0);
+  const QImage raw(Path("raw.png"));
+  const QImage smooth(Path("smooth.png"));
+  int rawBlends = 0, smoothBlends = 0;
+  for (int x = 900; x < 940; ++x) {
+    for (const QImage* image : {&raw, &smooth}) {
+      const QRgb p = image->pixel(x, 500) & 0xFFFFFF;
+      const bool blend = p != 0xFFFFFF && p != (qRgb(32, 96, 192) & 0xFFFFFF);
+      (image == &raw ? rawBlends : smoothBlends) += blend ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(rawBlends, 0);
+  EXPECT_GT(smoothBlends, 0);
+  ExpectOneRing(smooth);
+}
+
+TEST_F(RenderProgram, ExitStatusAndMessages) {
+  struct Case {
+    QStringList Args;
+    int Exit;
+    QString Says;  // on standard error
+  };
+  const QString good = Script("good.txt", OneBand);
+  const QString refused = Script("refused.txt", "hello\ngraph.bandnum=1\n");
+  const QString zeroRange =
+      Script("zero.txt", QByteArray(OneBand) + "graph.datarange=5,5\ngraph.bandnum=1\n");
+  const QString out = Path("out.png");
+  const Case cases[] = {
+      {{refused, "-o", out}, 1, "Unknown data format."},
+      {{good, refused, "-o", out}, 1, "refused.txt: Unknown data format."},
+      {{zeroRange, "-o", out}, 1, "zero.txt"},
+      {{Path("missing.txt"), "-o", out}, 2, "cannot read"},
+      {{Dir.path(), "-o", out}, 2, "cannot read"},
+      {{good, "-o", Path("no/such/dir/x.png")}, 2, "cannot write"},
+      {{good, "-o", Path("x.jpg")}, 2, "picture format"},
+      {{good, "--bogus"}, 2, "unknown option"},
+      {{good, "--seed", "x"}, 2, "--seed"},
+      {{good, "--log", Path("no/such/dir/log.txt")}, 2, "cannot write the log"},
+      {{}, 2, "Usage:"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Start(c.Args);
+    EXPECT_EQ(run.Exit, c.Exit) << c.Args.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(c.Says)) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(out)) << c.Args.join(' ').toStdString();
+  }
+}
+
+TEST_F(RenderProgram, HelpAndRunsWithoutOutputSaySo) {
+  const ProgramRun help = Start({"--help"});
+  EXPECT_EQ(help.Exit, 0);
+  EXPECT_TRUE(help.Out.contains("Usage:"));
+  const ProgramRun check = Start({Script("one.txt", OneBand)});
+  EXPECT_EQ(check.Exit, 0);
+  EXPECT_TRUE(check.Out.contains("no picture written")) << check.Out.toStdString();
+}
+
+// Without a platform named, the program must not try a display, even one
+// that is announced but not there.
+TEST_F(RenderProgram, NeedsNoDisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  const ProgramRun run =
+      Start({Script("one.txt", OneBand), "-o", Path("ring.png")}, {}, environment);
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  ExpectOneRing(QImage(Path("ring.png")));
+}
+
+TEST_F(RenderProgram, ReadsStandardInput) {
+  const ProgramRun run = Start({"-", "-o", Path("stdin.png")}, OneBand);
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  ExpectOneRing(QImage(Path("stdin.png")));
+  const ProgramRun refused = Start({"-", "-o", Path("none.png")}, "not a script\n");
+  EXPECT_EQ(refused.Exit, 1);
+  EXPECT_TRUE(refused.Err.contains("standard input: Unknown data format."))
+      << refused.Err.toStdString();
+}
+
+// The second script adds only a rotation: the band comes from the first.
+TEST_F(RenderProgram, ScriptsAccumulateInOneSession) {
+  const QString first = Script("first.txt", OneBand);
+  const QString second = Script("second.txt", "QX-Orbisk_v1.00a\ngraph.angleoffset=90\n");
+  const ProgramRun run = Start({first, second, "-o", Path("both.png")});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  ExpectOneRing(QImage(Path("both.png")), 90);
+}
+
+// A picture height below the limit is raised to it, and the reader says so
+// in the log.
+TEST_F(RenderProgram, SeedAndLog) {
+  const QString script = Script("limit.txt", QByteArray(OneBand) + "graph.height=0\n");
+  const ProgramRun first =
+      Start({script, "--seed", "7", "--log", Path("log.txt"), "-o", Path("a.bmp")});
+  ASSERT_EQ(first.Exit, 0) << first.Err.toStdString();
+  const ProgramRun second = Start({script, "--seed", "7", "--log", "-", "-o", Path("b.bmp")});
+  ASSERT_EQ(second.Exit, 0) << second.Err.toStdString();
+  QFile log(Path("log.txt"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QByteArray lines = log.readAll();
+  EXPECT_TRUE(lines.contains("graph.height")) << lines.toStdString();
+  EXPECT_TRUE(second.Err.contains("graph.height")) << second.Err.toStdString();
+  EXPECT_FALSE(first.Err.contains("graph.height")) << first.Err.toStdString();
+  EXPECT_EQ(QImage(Path("a.bmp")).size(), QSize(1000, 1));
+  EXPECT_EQ(QImage(Path("a.bmp")), QImage(Path("b.bmp")));
+}
+
+TEST_F(RenderProgram, HugeSizesAndCoordinatesRenderWithinLimits) {
+  const QByteArray scripts[] = {
+      "QX-Orbisk_v1.00a\ngraph.width=2000000000\ngraph.bandnum=1\n",
+      QByteArray(OneBand) + "band=band:1\nsegment=segment:1\nsegment.radius=0,1e30\n",
+      QByteArray(OneBand) + "band=band:1\nband.radius=-1e30,1e30\n",
+      QByteArray(OneBand) + "band=band:1\nband.radius=0,3e9\nband.arc=-1e30,1e30\n",
+      QByteArray(OneBand) + "graph.angleoffset=1e30\ngraph.inborder=-1e9\n",
+  };
+  for (const QByteArray& text : scripts) {
+    const ProgramRun run = Start({Script("huge.txt", text), "-o", Path("huge.png"), "--raw"});
+    EXPECT_EQ(run.Exit, 0) << text.toStdString() << run.Err.toStdString();
+    const QImage image(Path("huge.png"));
+    EXPECT_FALSE(image.isNull()) << text.toStdString();
+    EXPECT_LE(image.width(), 10000);
+    EXPECT_LE(image.height(), 10000);
+    QFile::remove(Path("huge.png"));
+  }
+}
+
+TEST_F(RenderProgram, RendersTheSampleScript) {
+  const ProgramRun run = Start({QStringLiteral(ORBISK_SOURCE_DIR "/examples/rings.txt"), "-o",
+                         Path("rings.png")});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  const QImage image(Path("rings.png"));
+  ASSERT_FALSE(image.isNull());
+  int coloured = 0;
+  for (int x = 0; x < image.width(); x += 5) {
+    const QRgb p = image.pixel(x, image.height() / 2) & 0xFFFFFF;
+    coloured += p != 0xFFFFFF ? 1 : 0;
+  }
+  EXPECT_GT(coloured, image.width() / 20);
+}
+
+}  // namespace
+}  // namespace orbisk
