@@ -17,6 +17,9 @@ struct RenderFrame {
   int Band = 0;
   int Segment = 0;
   int Feature = 0;
+  // Outline points PlotSegment may still compute in this pass (see
+  // MaxOutlinePointsPerPass); below zero, shapes get straight edges.
+  long long OutlinePointsLeft = 0;
 };
 
 }  // namespace orbisk

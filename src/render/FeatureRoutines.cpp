@@ -79,7 +79,8 @@ void DrawFilledBlock(const FeatureCall& call) {
   const float r2 = Radius(call, f->R2);
   const float a1 = Angle(call, f->A1);
   const float a2 = Angle(call, f->A2);
-  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a1, a2, f->BColor);
+  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a1, a2, f->BColor,
+              &call.TheSession.Frame.OutlinePointsLeft);
 }
 
 void DrawTextFeature(const FeatureCall& call) {
@@ -98,7 +99,8 @@ void DrawArcFeature(const FeatureCall& call) {
   const float r = Radius(call, f->R1);
   const float a1 = Angle(call, f->A1);
   const float a2 = Angle(call, f->A2);
-  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r, r, a1, a2, f->BColor);
+  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r, r, a1, a2, f->BColor,
+              &call.TheSession.Frame.OutlinePointsLeft);
 }
 
 void DrawRadiusFeature(const FeatureCall& call) {
@@ -107,7 +109,8 @@ void DrawRadiusFeature(const FeatureCall& call) {
   const float r1 = Radius(call, f->R1);
   const float r2 = Radius(call, f->R2);
   const float a = Angle(call, f->A1);
-  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a, a, f->BColor);
+  PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a, a, f->BColor,
+              &call.TheSession.Frame.OutlinePointsLeft);
 }
 
 // The data tracks take (canvas, OriX, OriY as integers, band, segment,

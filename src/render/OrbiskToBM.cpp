@@ -1,9 +1,11 @@
 #include "render/OrbiskToBM.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/ArithmeticFault.h"
 #include "model/Colour.h"
+#include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "platform/Canvas.h"
@@ -64,7 +66,8 @@ BandLayout DrawBand(Session& session, Canvas& canvas, const PassLayout& layout,
   canvas.SetPenWidth(band.PenWidth);
   canvas.SetBrushColor(band.BColor);
   PlotSegment(canvas, static_cast<float>(graph.OriX), static_cast<float>(graph.OriY), b.R1, b.R2,
-              ToFloat(graph.Rot + A1), ToFloat(graph.Rot + A2), band.BColor);
+              ToFloat(graph.Rot + A1), ToFloat(graph.Rot + A2), band.BColor,
+              &session.Frame.OutlinePointsLeft);
   return b;
 }
 
@@ -91,7 +94,8 @@ void DrawSegment(Session& session, Canvas& canvas, const BandLayout& b, std::int
   canvas.SetBrushColor(s.BColor);
   canvas.SetPenWidth(s.PenWidth);
   PlotSegment(canvas, static_cast<float>(graph.OriX), static_cast<float>(graph.OriY), frame.SR1,
-              SR2, ToFloat(graph.Rot + SA1), ToFloat(graph.Rot + SA2), s.BColor);
+              SR2, ToFloat(graph.Rot + SA1), ToFloat(graph.Rot + SA2), s.BColor,
+              &frame.OutlinePointsLeft);
 
   frame.DY = ToFloat(static_cast<double>(SR2) - frame.SR1);
   frame.SDR = ToFloat(static_cast<double>(s.RDR2) - s.RDR1);
@@ -128,6 +132,7 @@ void OrbiskToBM(Session& session, Canvas& canvas) {
 }
 
 void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) {
+  session.Frame.OutlinePointsLeft = MaxOutlinePointsPerPass;
   const PassLayout layout = SetUp(session, canvas);
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i) {
     if (static_cast<std::size_t>(i) >= session.Graph.Bands.size()) break;
@@ -136,6 +141,10 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
       DrawSegment(session, canvas, b, i, j);
       DrawFeatures(session, canvas, features, i, j);
     }
+  }
+  if (session.Frame.OutlinePointsLeft < 0) {
+    session.AddLog("Limit: more than " + std::to_string(MaxOutlinePointsPerPass) +
+                   " outline points in one render; the rest was drawn with straight edges");
   }
 }
 

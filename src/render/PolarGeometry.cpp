@@ -1,5 +1,6 @@
 #include "render/PolarGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,12 +45,32 @@ CanvasPoint PolarPoint(double X, double Y, float a, double r) {
 
 // n = Round(outer arc length / 3), at least 1, at most MaxSegmentSteps. A
 // non-finite length (NaN maps to 0 in RoundToInt) also ends within the cap.
-std::int32_t StepCount(float R2, float SA, float EA) {
-  const double u = static_cast<double>(R2) * TwoPi * (static_cast<double>(EA) - SA) / 360.0;
+std::int32_t StepCount(double R2, float SA, float EA) {
+  const double u = R2 * TwoPi * (static_cast<double>(EA) - SA) / 360.0;
   std::int32_t n = RoundToInt(u / 3.0);
   if (n < 1) n = 1;
   if (n > MaxSegmentSteps) n = MaxSegmentSteps;
   return n;
+}
+
+// Every pixel a pen can touch on the canvas lies within this radius of
+// (X, Y) (wide pens are capped at the canvas's larger side plus 1024). Beyond
+// it, more outline steps would only refine an arc that nobody sees: the
+// chords of the coarser outline still pass outside it.
+double VisibleRadius(const Canvas& canvas, double X, double Y) {
+  const double w = canvas.Width(), h = canvas.Height();
+  const double dx = std::max(std::abs(X), std::abs(w - X));
+  const double dy = std::max(std::abs(Y), std::abs(h - Y));
+  return std::hypot(dx, dy) + std::max(w, h) + 1024.0;
+}
+
+// A sector winding round more than four times looks like one with the same
+// parity of turns and the same remainder (odd-even fill), so it is drawn with
+// two or three turns instead of thousands.
+float FoldEndAngle(float SA, float EA) {
+  const double span = static_cast<double>(EA) - SA;
+  if (!(span > 1440.0)) return EA;
+  return ToFloat(SA + std::fmod(span, 720.0) + 720.0);
 }
 
 }  // namespace
@@ -85,8 +106,13 @@ float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R
 }
 
 void PlotSegment(Canvas& canvas, float X, float Y, float R1, float R2, float SA, float EA,
-                 Colour /*Color*/) {
-  const std::int32_t n = StepCount(R2, SA, EA);
+                 Colour /*Color*/, long long* pointBudget) {
+  EA = FoldEndAngle(SA, EA);
+  std::int32_t n = StepCount(std::min<double>(R2, VisibleRadius(canvas, X, Y)), SA, EA);
+  if (pointBudget != nullptr) {
+    if (*pointBudget < 2LL * n + 5) n = 1;
+    *pointBudget -= 2LL * n + 5;
+  }
   const float a1 = AdjustAngle(SA);
   const float a2 = AdjustAngle(EA);
   // Computed in double, kept as a 32-bit float like every layout value.

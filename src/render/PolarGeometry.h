@@ -26,8 +26,9 @@ float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R
 
 // Annular sector from SA to EA between radii R1 and R2 about (X, Y); a radial
 // line when SA == EA, an unfilled arc when R1 == R2. The caller sets pen and
-// brush; Color is not used.
+// brush; Color is not used. With a budget, the outline points are counted
+// against it, and once it is spent every shape is drawn with one step.
 void PlotSegment(Canvas& canvas, float X, float Y, float R1, float R2, float SA, float EA,
-                 Colour Color);
+                 Colour Color, long long* pointBudget = nullptr);
 
 }  // namespace orbisk

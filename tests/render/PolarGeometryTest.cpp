@@ -175,15 +175,34 @@ TEST(PlotSegment, WiderThan360WindsAround) {
   EXPECT_EQ(c.Calls[0].Points.size(), 2u * 1257 + 5);  // Round(1256.64) = 1257
 }
 
-TEST(PlotSegment, StepCountIsCapped) {
+// Beyond the radius any pen can reach on the canvas, more steps would refine
+// nothing visible: the step count follows that radius, and the cap bounds it.
+TEST(PlotSegment, StepCountFollowsTheVisibleRadiusAndIsCapped) {
   RecordingCanvas c;
   PlotSegment(c, 500, 500, 1, 1e9f, 0, 360, 0);
+  const double visible = std::hypot(500.0, 500.0) + 1000 + 1024;
   ASSERT_EQ(c.Calls.size(), 1u);
-  EXPECT_EQ(c.Calls[0].Points.size(), 2u * MaxSegmentSteps + 5);
+  EXPECT_EQ(c.Calls[0].Points.size(), 2u * std::lround(visible * 6.283185307179586 / 3) + 5);
 
+  RecordingCanvas far;  // a centre far off the canvas leaves only the cap
+  PlotSegment(far, 1e7f, 500, 1, 1e9f, 0, 360, 0);
+  EXPECT_EQ(far.Calls[0].Points.size(), 2u * MaxSegmentSteps + 5);
   RecordingCanvas arc;
-  PlotSegment(arc, 500, 500, 1e30f, 1e30f, 0, 1e30f, 0);
+  PlotSegment(arc, 1e7f, 500, 1e30f, 1e30f, 0, 1000, 0);
   EXPECT_EQ(arc.Calls.size(), 1u + MaxSegmentSteps + 1);
+}
+
+// Odd-even filling shows only the parity of full turns and the remainder, so
+// a sector of thousands of turns is drawn with two or three.
+TEST(PlotSegment, ManyTurnsFoldToTheSameParity) {
+  RecordingCanvas many, few;
+  PlotSegment(many, 500, 500, 100, 200, 10, 10 + 360 * 1001 + 30, 0);
+  PlotSegment(few, 500, 500, 100, 200, 10, 10 + 360 * 3 + 30, 0);
+  ASSERT_EQ(many.Calls.size(), 1u);
+  EXPECT_EQ(many.Calls[0].Points, few.Calls[0].Points);
+  RecordingCanvas four;  // up to four turns nothing is folded
+  PlotSegment(four, 500, 500, 100, 200, 0, 1440, 0);
+  EXPECT_EQ(four.Calls[0].Points.size(), 2u * std::lround(200 * 6.283185307179586 * 4 / 3) + 5);
 }
 
 TEST(PlotSegment, NonFiniteInputsStayBounded) {
