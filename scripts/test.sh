@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the Release build with all unit,
 # picture and program tests under ctest (offscreen Qt, no display needed),
-# then the fuzz target under clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer, replaying the saved inputs.
+# the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzz target under clang with both sanitizers, replaying the saved
+# inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,12 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+# Every test again with AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORBISK_SANITIZE=ON -DORBISK_BUILD_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DORBISK_WITH_QT=OFF -DORBISK_BUILD_TESTS=OFF \
