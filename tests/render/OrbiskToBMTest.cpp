@@ -2,6 +2,7 @@
 // frame, drawing order and the arithmetic faults.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/ArithmeticFault.h"
@@ -16,13 +17,18 @@ using test::CallsOf;
 using test::MakeBands;
 using test::MakeSession;
 
-std::string FaultText(Session& s, RecordingCanvas& c) {
+std::optional<ArithmeticFault> RenderFault(Session& s, RecordingCanvas& c) {
   try {
     OrbiskToBM(s, c);
   } catch (const ArithmeticFault& f) {
-    return f.what();
+    return f;
   }
-  return "no fault";
+  return std::nullopt;
+}
+
+std::string FaultText(Session& s, RecordingCanvas& c) {
+  const std::optional<ArithmeticFault> fault = RenderFault(s, c);
+  return fault ? fault->what() : "no fault";
 }
 
 TEST(OrbiskToBM, NoBandsGivesOnlyTheWhiteClear) {
@@ -218,15 +224,12 @@ TEST(OrbiskToBM, ZeroWidthSegmentAngleRangeNamesBandAndSegment) {
   test::Place(s, 1, 2, {.A1 = 500, .A2 = 1000, .ADR1 = 30, .ADR2 = 30});
   test::Add(s, 1, 2, {.A1 = 30, .A2 = 30, .R1 = 0, .R2 = 50});
   RecordingCanvas c;
-  try {
-    OrbiskToBM(s, c);
-    FAIL() << "no fault";
-  } catch (const ArithmeticFault& f) {
-    EXPECT_EQ(f.Band, 1);
-    EXPECT_EQ(f.Segment, 2);
-    EXPECT_NE(std::string(f.what()).find("band 1, segment 2"), std::string::npos) << f.what();
-    EXPECT_NE(std::string(f.what()).find("RightBorder"), std::string::npos) << f.what();
-  }
+  const std::optional<ArithmeticFault> f = RenderFault(s, c);
+  ASSERT_TRUE(f.has_value()) << "no fault";
+  EXPECT_EQ(f->Band, 1);
+  EXPECT_EQ(f->Segment, 2);
+  EXPECT_NE(std::string(f->what()).find("band 1, segment 2"), std::string::npos) << f->what();
+  EXPECT_NE(std::string(f->what()).find("RightBorder"), std::string::npos) << f->what();
   // The ring and both segments were drawn; the fault came before any feature.
   EXPECT_EQ(CallsOf(c, CanvasCall::Polygon).size(), 3u);
 }
@@ -252,16 +255,13 @@ TEST(OrbiskToBM, ZeroWidthRadiusRangeFaultsAtTheFirstFeatureThatMapsARadius) {
   test::Add(s, 1, 2, {.A1 = 10, .A2 = 20, .R1 = 0, .R2 = 50});
   test::Add(s, 1, 2, {.A1 = 30, .A2 = 40, .R1 = 0, .R2 = 50});
   RecordingCanvas c;
-  try {
-    OrbiskToBM(s, c);
-    FAIL() << "no fault";
-  } catch (const ArithmeticFault& f) {
-    EXPECT_EQ(f.Band, 1);
-    EXPECT_EQ(f.Segment, 2);
-    EXPECT_EQ(f.Feature, 2);
-    EXPECT_NE(std::string(f.what()).find("band 1, segment 2, feature 2"), std::string::npos)
-        << f.what();
-  }
+  const std::optional<ArithmeticFault> f = RenderFault(s, c);
+  ASSERT_TRUE(f.has_value()) << "no fault";
+  EXPECT_EQ(f->Band, 1);
+  EXPECT_EQ(f->Segment, 2);
+  EXPECT_EQ(f->Feature, 2);
+  EXPECT_NE(std::string(f->what()).find("band 1, segment 2, feature 2"), std::string::npos)
+      << f->what();
   EXPECT_EQ(CallsOf(c, CanvasCall::Polygon).size(), 3u);
 }
 
