@@ -349,13 +349,8 @@ class LineConversionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MakeBands(s, 1);
-    s.Frame.AngleRes = 0.27f;
-    s.Frame.SegmentAngleRes = 2.7f;
-    s.Frame.SR1 = 150;
-    s.Frame.DY = 270;
-    s.Frame.SDR = 100;
-    s.Frame.Band = 1;
-    s.Frame.Segment = 1;
+    s.Frame = RenderFrame{.AngleRes = 0.27f, .SR1 = 150, .DY = 270, .SDR = 100,
+                          .SegmentAngleRes = 2.7f, .Band = 1, .Segment = 1};
   }
   std::string Convert(std::string_view list) { return ConvertLinePoints(s, 1, 1, list); }
   Session s = MakeSession();

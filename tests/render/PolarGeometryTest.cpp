@@ -230,13 +230,8 @@ class CompTest : public ::testing::Test {
     seg.ADR1 = 50;
     seg.RDR1 = -20;
     s.Graph.Rot = 10;
-    s.Frame.AngleRes = 0.25f;
-    s.Frame.SegmentAngleRes = 0.5f;
-    s.Frame.SR1 = 150;
-    s.Frame.DY = 270;
-    s.Frame.SDR = 40;
-    s.Frame.Band = 2;
-    s.Frame.Segment = 3;
+    s.Frame = RenderFrame{.AngleRes = 0.25f, .SR1 = 150, .DY = 270, .SDR = 40,
+                          .SegmentAngleRes = 0.5f, .Band = 2, .Segment = 3};
   }
   Session s = test::MakeSession();
 };
