@@ -8,7 +8,7 @@
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
 #include "platform/RecordingCanvas.h"
-#include "render/OrbiskToBM.h"
+#include "pass/OrbiskToBM.h"
 #include "script/ParseGraph.h"
 
 namespace {

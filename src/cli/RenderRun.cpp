@@ -19,7 +19,7 @@
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Antialiasing.h"
-#include "render/OrbiskToBM.h"
+#include "pass/OrbiskToBM.h"
 #include "script/ParseGraph.h"
 
 namespace orbisk {

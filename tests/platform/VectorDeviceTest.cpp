@@ -9,7 +9,7 @@
 
 #include "model/Session.h"
 #include "platform/qt/QtCanvas.h"
-#include "render/OrbiskToBM.h"
+#include "pass/OrbiskToBM.h"
 #include "script/ParseGraph.h"
 
 namespace orbisk {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/ArithmeticFault.h"
-#include "render/FeatureDispatch.h"
-#include "render/FeatureRoutines.h"
-#include "render/OrbiskToBM.h"
+#include "pass/FeatureDispatch.h"
+#include "pass/FeatureRoutines.h"
+#include "pass/OrbiskToBM.h"
 #include "render/PolarGeometry.h"
 #include "render/RenderTestModel.h"
 #include "render/SegmentAccess.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/ArithmeticFault.h"
-#include "render/OrbiskToBM.h"
+#include "pass/OrbiskToBM.h"
 #include "render/PolarGeometry.h"
 #include "render/RenderTestModel.h"
 

@@ -7,7 +7,7 @@
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "platform/RecordingCanvas.h"
-#include "render/OrbiskToBM.h"
+#include "pass/OrbiskToBM.h"
 #include "render/PolarGeometry.h"
 #include "script/ParseGraph.h"
 

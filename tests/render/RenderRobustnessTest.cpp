@@ -8,7 +8,7 @@
 
 #include "model/ArithmeticFault.h"
 #include "model/Limits.h"
-#include "render/OrbiskToBM.h"
+#include "pass/OrbiskToBM.h"
 #include "render/RenderTestModel.h"
 
 namespace orbisk {

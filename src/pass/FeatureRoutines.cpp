@@ -1,4 +1,4 @@
-#include "render/FeatureRoutines.h"
+#include "pass/FeatureRoutines.h"
 
 #include <charconv>
 
@@ -6,7 +6,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "platform/Canvas.h"
-#include "render/FeatureDispatch.h"
+#include "pass/FeatureDispatch.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 

@@ -1,4 +1,4 @@
-#include "render/OrbiskToBM.h"
+#include "pass/OrbiskToBM.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "platform/Canvas.h"
-#include "render/FeatureDispatch.h"
+#include "pass/FeatureDispatch.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 

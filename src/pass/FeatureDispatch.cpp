@@ -1,11 +1,11 @@
-#include "render/FeatureDispatch.h"
+#include "pass/FeatureDispatch.h"
 
 #include "model/Colour.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "platform/Canvas.h"
-#include "render/FeatureRoutines.h"
+#include "pass/FeatureRoutines.h"
 #include "render/SegmentAccess.h"
 
 namespace orbisk {
