@@ -1,6 +1,7 @@
 #pragma once
 // Sizes beyond which the program refuses to allocate. A script that asks for
 // more gets the limit and a log line; see docs/architecture.md.
+#include <cstddef>
 #include <cstdint>
 
 namespace orbisk {
@@ -18,5 +19,17 @@ inline constexpr std::int32_t MaxSegmentSteps = 65536;
 // that give very many shapes huge radii or angle spans reach it, and their
 // remaining shapes are then drawn with straight edges (one step each).
 inline constexpr std::int64_t MaxOutlinePointsPerPass = 50000000;
+// Bytes of one drawn text. Even at the smallest font more text reaches beyond
+// the largest picture, while text engines spend time and memory per glyph.
+inline constexpr std::size_t MaxTextBytes = 10000;
+// Values one "simulate" list may ask for; a million values are about 10 MB
+// of text, and more bars than pixels show nothing new.
+inline constexpr std::int32_t MaxSimulatedValues = 1000000;
+// Cells of one heat map: as many as a 1000 x 1000 picture has pixels.
+inline constexpr std::int64_t MaxHeatMapCells = 1000000;
+// Bytes of a script file the window loads into its editor. An editor with
+// more text than this no longer answers to typing; such graphs are for
+// orbisk-render.
+inline constexpr std::int64_t MaxEditorScriptBytes = 256LL << 20;
 
 }  // namespace orbisk

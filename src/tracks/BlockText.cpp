@@ -1,0 +1,53 @@
+#include "tracks/BlockText.h"
+
+#include <charconv>
+
+#include "model/ScriptText.h"
+
+namespace orbisk {
+
+bool BlockLines::Next(std::string_view& line) {
+  while (!Rest_.empty()) {
+    line = TrimBlanks(GetArgument(Rest_, "|"));
+    if (!line.empty()) return true;
+  }
+  return false;
+}
+
+KeyValue SplitKeyValue(std::string_view line) {
+  KeyValue kv;
+  kv.Value = line;
+  kv.Key = GetArgument(kv.Value, "=");
+  return kv;
+}
+
+std::string_view LowerKey(std::string_view key, std::string& buffer) {
+  buffer.assign(key);
+  LowerAsciiInPlace(buffer);
+  return buffer;
+}
+
+bool ListItems::Next(std::string_view& item) {
+  if (Rest_.empty()) return false;
+  item = GetArgument(Rest_, Divider_);
+  return true;
+}
+
+float ReadItemNumber(std::string_view item) { return ToFloat(ReadNumber(item)); }
+
+std::vector<float> ReadNumberList(std::string_view list) {
+  std::vector<float> values;
+  ListItems items(list);
+  std::string_view item;
+  while (items.Next(item)) values.push_back(ReadItemNumber(item));
+  return values;
+}
+
+void AppendFixed3(std::string& out, double value) {
+  char buffer[400];  // room for any finite double in fixed notation
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  out.append(buffer, result.ptr);
+}
+
+}  // namespace orbisk
