@@ -7,6 +7,9 @@
 #include "model/Session.h"
 #include "platform/Canvas.h"
 #include "pass/FeatureDispatch.h"
+#include "render/PlotLine.h"
+#include "render/PlotMarker.h"
+#include "render/PlotText.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 
@@ -57,8 +60,7 @@ void DrawLineFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
   const std::string points = ConvertLinePoints(call.TheSession, call.Band, call.Segment, f->List);
-  // HOOK(lines and markers): PlotLine(call.TheCanvas, 1, OriX(call), OriY(call), points);
-  (void)points;
+  PlotLine(call.TheCanvas, 1, OriX(call), OriY(call), points);
 }
 
 void DrawMarkerFeature(const FeatureCall& call) {
@@ -66,10 +68,7 @@ void DrawMarkerFeature(const FeatureCall& call) {
   if (f == nullptr) return;
   const float radius = Radius(call, f->R1);
   const float angle = Angle(call, f->A1);
-  // HOOK(lines and markers): PlotMarker(call.TheCanvas, OriX(call), OriY(call), radius, 0, angle,
-  //                            f->A2, f->List);
-  (void)radius;
-  (void)angle;
+  PlotMarker(call.TheCanvas, OriX(call), OriY(call), radius, 0, angle, f->A2, f->List);
 }
 
 void DrawFilledBlock(const FeatureCall& call) {
@@ -88,9 +87,8 @@ void DrawTextFeature(const FeatureCall& call) {
   if (f == nullptr) return;
   const float angle = Angle(call, f->A1);
   const float radius = Radius(call, f->R1);
-  // HOOK(text): PlotText(call.TheCanvas, 1, OriX(call), OriY(call), angle, radius, f->List);
-  (void)angle;
-  (void)radius;
+  PlotText(call.TheCanvas, TextHorizontal, OriX(call), OriY(call), angle, radius, f->List,
+           call.TheSession.Log);
 }
 
 void DrawArcFeature(const FeatureCall& call) {

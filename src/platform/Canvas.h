@@ -32,6 +32,7 @@ struct CanvasFont {
   std::int32_t Size = 0;  // points; 0 lets the platform choose
   Colour Color = 0;
   bool Bold = false, Italic = false, Underline = false, StrikeOut = false;
+  friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
 };
 
 struct TextSize {

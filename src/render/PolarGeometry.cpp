@@ -26,22 +26,9 @@ const tSegment& SegmentAt(const Session& session, std::int32_t i, std::int32_t j
 }
 
 // Radii beyond this lie far outside any picture the limits allow. Cutting
-// them here keeps a far point in its true direction; rounding x and y to int32
+// them keeps a far point in its true direction; rounding x and y to int32
 // separately would bend it towards a corner.
 constexpr double MaxRadius = 16777216.0;
-
-double LimitRadius(double r) {
-  if (r > MaxRadius) return MaxRadius;
-  if (r < -MaxRadius) return -MaxRadius;
-  return r;  // NaN stays NaN and rounds to 0
-}
-
-// P(a, r): the canvas point at adjusted angle a and radius r about (X, Y).
-CanvasPoint PolarPoint(double X, double Y, float a, double r) {
-  const double angle = a;
-  r = LimitRadius(r);
-  return {RoundToInt(X + std::sin(angle) * r), RoundToInt(Y + std::cos(angle) * r)};
-}
 
 // n = Round(outer arc length / 3), at least 1, at most MaxSegmentSteps. A
 // non-finite length (NaN maps to 0 in RoundToInt) also ends within the cap.
@@ -74,6 +61,18 @@ float FoldEndAngle(float SA, float EA) {
 }
 
 }  // namespace
+
+double LimitRadius(double r) {
+  if (r > MaxRadius) return MaxRadius;
+  if (r < -MaxRadius) return -MaxRadius;
+  return r;  // NaN stays NaN and rounds to 0
+}
+
+CanvasPoint PolarPoint(double X, double Y, float a, double r) {
+  const double angle = a;
+  r = LimitRadius(r);
+  return {RoundToInt(X + std::sin(angle) * r), RoundToInt(Y + std::cos(angle) * r)};
+}
 
 float AdjustAngle(float a) { return ToFloat((180.0 - a) / 360.0 * TwoPi); }
 

@@ -8,10 +8,19 @@
 namespace orbisk {
 
 class Canvas;
+struct CanvasPoint;
 struct Session;
 
 // Degrees to the radians handed to sin and cos: (180 - a) / 360 * 2pi.
 float AdjustAngle(float a);
+
+// A radius cut to +-2^24 pixels, far outside any picture, so that a far point
+// keeps its direction when it becomes integer; NaN stays NaN.
+double LimitRadius(double r);
+
+// P(a, r): the canvas point at adjusted angle a and radius r about (X, Y),
+// rounded half to even.
+CanvasPoint PolarPoint(double X, double Y, float a, double r);
 
 // Offset of the point at adjusted angle A and radius R from the centre.
 void AngleRadTOXY(float A, float R, std::int32_t& x, std::int32_t& y);

@@ -234,7 +234,7 @@ TEST(FeatureDispatch, MarkerErrorAndUnknownTypesAreHarmless) {
 TEST(FeatureDispatch, HooksDrawNothingYet) {
   Session s = MakeSession();
   MakeBands(s, 1);
-  for (std::int32_t type : {1, 2, 5, 8, 9, 10, 11})
+  for (std::int32_t type : {8, 9, 10, 11})
     test::Add(s, 1, 1, {.IType = type, .A1 = 10, .A2 = 5, .R1 = 10, .R2 = 20,
                         .List = "10,20;30,40"});
   RecordingCanvas c;
