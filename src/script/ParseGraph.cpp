@@ -4,6 +4,8 @@
 
 #include "model/ScriptText.h"
 #include "model/Session.h"
+#include "script/FeatureLine.h"
+#include "script/FontLine.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -78,9 +80,11 @@ void ReadFeatureOrFont(Reading& r, std::string_view key, std::string_view value)
   if (StartsWith(key, "feature")) {
     if (key.find(".markersize") != std::string_view::npos)
       r.S.Reader.MarkerSize = ToFloat(ReadNumber(value));
-    // Feature lines proper are not handled by this reader yet.
+    else
+      ReadFeatureLine(r, value);
+  } else if (key == "font") {
+    ReadFontLine(r.S.Reader.TheFont, value);
   }
-  // Font lines ("font") are not handled by this reader yet.
 }
 
 bool ReadSelection(std::string_view value, std::string_view word, bool& all,
@@ -112,6 +116,7 @@ bool ParseGraph(Session& session, std::string_view hs) {
     return false;
   }
   Reading reading{session};
+  reading.Rest = &rest;
   SourceRef& position = session.Reader.Position;
   position = SourceRef{0, 1};
   std::string lowered;

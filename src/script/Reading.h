@@ -3,6 +3,7 @@
 // right-spacer value and the stop request live here; everything else the
 // reader touches lives in the session and outlives the reading.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +16,11 @@ struct Reading {
   Session& S;
   float RightSpacer = 0.0f;  // an empty "segment.rightspacer=" before any value uses 0
   bool Stop = false;         // set by lines that end the reading
+  // The text not yet read; block features take their lines from it.
+  std::string_view* Rest = nullptr;
+  // Replaces the variables in a line that holds "$" (block lines go through
+  // it as well); unset, lines stay as they are.
+  void (*Substitute)(Reading& r, std::string& line) = nullptr;
 };
 
 // Key readers, tried in the order of the line loop. `sub` is the key text

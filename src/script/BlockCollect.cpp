@@ -1,0 +1,88 @@
+#include "script/BlockCollect.h"
+
+#include "model/ScriptText.h"
+#include "script/Reading.h"
+
+namespace orbisk {
+namespace {
+
+enum class TagValue { Whole, FirstChar, AfterPrefix };
+
+// A heat-map key, by prefix or exact short name, and how its line is kept.
+struct HeatMapTag {
+  std::string_view Prefix;
+  std::string_view Exact;  // empty: no exact short name
+  std::string_view Tag;
+  TagValue Kind;
+};
+
+// Tried in order; the first match decides.
+constexpr HeatMapTag HeatMapTags[] = {
+    {"pal", "", "PAL=", TagValue::Whole},
+    {"dim", "", "DIM=", TagValue::Whole},
+    {"sca", "", "SCA=", TagValue::Whole},
+    {"cellborder", "cb", "CB=", TagValue::FirstChar},
+    {"columnnames", "cn", "CN=", TagValue::Whole},
+    {"rownames", "rn", "RN=", TagValue::Whole},
+    {"rowdata", "", "RD", TagValue::AfterPrefix},
+    {"rd", "", "RD", TagValue::AfterPrefix},
+    {"columndata", "", "CD", TagValue::AfterPrefix},
+    {"cd", "", "CD", TagValue::AfterPrefix},
+};
+
+void AddTagged(std::string& list, const HeatMapTag& tag, std::string_view key,
+               std::string_view value) {
+  list.append(tag.Tag);
+  switch (tag.Kind) {
+    case TagValue::Whole: list.append(value); break;
+    case TagValue::FirstChar: list.append(value.substr(0, 1)); break;
+    case TagValue::AfterPrefix: list.append(key.substr(tag.Prefix.size())).append("=").append(value);
+  }
+  list.append("|");
+}
+
+}  // namespace
+
+bool AddSeriesLine(std::string& list, std::string_view line) {
+  if (StartsWith(line, "#")) return false;
+  list.append(line).append("|");
+  return StartsWith(line, "//");
+}
+
+bool AddHeatMapLine(std::string& list, std::string_view line) {
+  std::string_view value = line;
+  const std::string key = LowerAscii(GetArgument(value, "="));
+  if (StartsWith(key, "#")) return false;
+  const HeatMapTag* match = nullptr;
+  for (const HeatMapTag& tag : HeatMapTags) {
+    if (StartsWith(key, tag.Prefix) || (!tag.Exact.empty() && key == tag.Exact)) {
+      match = &tag;
+      break;
+    }
+  }
+  if (match != nullptr) AddTagged(list, *match, key, value);
+  else list.append(key);  // an unknown key is kept alone, without value or "|"
+  return StartsWith(key, "//");
+}
+
+std::string CollectBlock(Reading& r, bool heatMap) {
+  std::string list;
+  if (r.Rest == nullptr) return list;
+  std::string_view& rest = *r.Rest;
+  std::string substituted;
+  bool closed = false;
+  while (!rest.empty() && !closed) {
+    std::string_view line = GetArgument(rest, "\n");
+    ++r.S.Reader.Position.Line;
+    if (r.Substitute != nullptr && line.find('$') != std::string_view::npos) {
+      substituted.assign(line);
+      r.Substitute(r, substituted);
+      line = substituted;
+    }
+    line = TrimBlanks(line);
+    closed = heatMap ? AddHeatMapLine(list, line) : AddSeriesLine(list, line);
+  }
+  return list;
+}
+
+}  // namespace orbisk

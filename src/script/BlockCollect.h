@@ -1,0 +1,23 @@
+#pragma once
+// The data lines of a block feature (heat map, bar series, XY series,
+// connector), taken from the text that follows its feature line.
+#include <string>
+#include <string_view>
+
+namespace orbisk {
+
+struct Reading;
+
+// Takes the lines after the current one, up to and including the first
+// closing line (beginning "//"), or the rest of the text when there is none,
+// and returns them as the block's list text. The lines are trimmed, keep
+// their case and go through variable substitution; "#" lines are skipped.
+// A heat map tags its lines by key ("PAL=", "RD3=", ...).
+std::string CollectBlock(Reading& r, bool heatMap);
+
+// One trimmed line added to a block's list text; returns whether it closes
+// the block.
+bool AddSeriesLine(std::string& list, std::string_view line);
+bool AddHeatMapLine(std::string& list, std::string_view line);
+
+}  // namespace orbisk

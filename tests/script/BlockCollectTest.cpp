@@ -1,0 +1,95 @@
+#include "FeatureFixture.h"
+#include "model/ScriptText.h"
+#include "script/BlockCollect.h"
+
+namespace orbisk {
+namespace {
+
+TEST_F(FeatureTest, BlocksCollectTheirLinesUpToTheClosingLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"feature=type:xyseries\nmarker.size=2\nydata=simulate;random;3;100;15\n//",
+       "marker.size=2|ydata=simulate;random;3;100;15|//|"},
+      // Comments are skipped, empty lines kept as empty entries.
+      {"feature=type:barseries\nydata=1;2\n# note\n\n//", "ydata=1;2||//|"},
+      // Trimmed at both ends, case kept, "#" only counts at the start.
+      {"feature=type:connector\n  Link=A;B \t\n x#y\n#//\n// End", "Link=A;B|x#y|// End|"},
+      // Without a closing line the rest of the text is the block.
+      {"feature=type:barseries\nydata=1\npen.color=lime", "ydata=1|pen.color=lime|"},
+      {"feature=type:barseries", ""},
+  };
+  for (const auto& [lines, list] : cases) {
+    Session fresh;
+    ASSERT_TRUE(ParseGraph(fresh, std::string("qx-orbisk\n") + Setup + lines));
+    const auto stored = Features(fresh);
+    ASSERT_EQ(stored.size(), 1u) << lines;
+    EXPECT_EQ(stored[0].Feature.List, list) << lines;
+    EXPECT_EQ(fresh.Reader.ThePenColor, Red) << lines;  // the swallowed line did nothing
+  }
+}
+
+TEST(BlockCollect, HeatMapLinesAreTaggedByKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Palette=Green,Black,Red", "PAL=Green,Black,Red|"},
+      {"Dim=10,4", "DIM=10,4|"},
+      {"Scale=Log", "SCA=Log|"},
+      {"CB=false", "CB=f|"},
+      {"CellBorder=true", "CB=t|"},
+      {"cellborder", "CB=|"},
+      {"cbx=1", "cbx"},
+      {"ColumnNames=A;B", "CN=A;B|"},
+      {"cn=A", "CN=A|"},
+      {"RowNames=X", "RN=X|"},
+      {"rn=X", "RN=X|"},
+      {"RowData3=1;2", "RD3=1;2|"},
+      {"rd4=-3;-1", "RD4=-3;-1|"},
+      {"ColumnData2=5=6", "CD2=5=6|"},
+      {"cd=7", "CD=7|"},
+      {"# Palette=Red", ""},
+      {"Unknown=5", "unknown"},
+      {"", ""},
+      {"// End Of Heatmap", "// end of heatmap"},
+  };
+  for (const auto& [line, added] : cases) {
+    std::string list;
+    const bool closed = AddHeatMapLine(list, line);
+    EXPECT_EQ(list, added) << line;
+    EXPECT_EQ(closed, StartsWith(line, "//")) << line;
+  }
+}
+
+TEST_F(FeatureTest, HeatMapIsStoredWhereTheLineStartedAndSelectsAfterwards) {
+  Read("feature=type:heatmap;band:2;segment:2;1,2,3\n Palette=Blue,White,Red\nCB=t\n"
+       "RowData1=2;1\n// end of heatmap\nfeature=type:arc;4,5,6\n"
+       "feature=type:barseries;band:1\nydata=1\n//\nfeature=type:segment;1,2");
+  const auto stored = Features();
+  ASSERT_EQ(stored.size(), 4u);
+  const tIndicator& heat = stored[0].Feature;
+  EXPECT_EQ(std::tie(stored[0].Band, stored[0].Seg), std::tuple(1, 1));
+  EXPECT_EQ(heat.IType, ITypeHeatMap);
+  EXPECT_EQ(heat.List, "PAL=Blue,White,Red|CB=t|RD1=2;1|// end of heatmap");
+  EXPECT_EQ(std::tie(heat.BColor, heat.PColor, heat.A1, heat.R2), std::tuple(Red, Red, 0.0f, 0.0f));
+  EXPECT_EQ(heat.Source.Line, 2);
+  // Listed band by band: band 1 segment 2 (after the series' band item)
+  // before band 2 segment 2, selected by the heat-map line.
+  EXPECT_EQ(std::tie(stored[1].Band, stored[1].Seg), std::tuple(1, 2));
+  EXPECT_EQ(stored[1].Feature.Source.Line, 11);
+  EXPECT_EQ(std::tie(stored[2].Band, stored[2].Seg), std::tuple(2, 2));
+  EXPECT_EQ(stored[2].Feature.IType, ITypeArc);
+  EXPECT_EQ(stored[2].Feature.Source.Line, 7);
+  const tIndicator& bars = stored[3].Feature;
+  EXPECT_EQ(std::tie(stored[3].Band, stored[3].Seg), std::tuple(2, 2));
+  EXPECT_EQ(std::tie(bars.IType, bars.BColor, bars.PColor), std::tuple(ITypeBarSeries, Blue, Red));
+  EXPECT_EQ(std::tie(bars.A1, bars.A2, bars.R1, bars.R2), std::tuple(1.0f, 1.0f, 2.0f, 2.0f));
+  EXPECT_EQ(bars.Source.Line, 8);
+}
+
+TEST_F(FeatureTest, BlockLinesAreSwallowedEvenWhereNothingIsStored) {
+  Read("segment=segment:all\nfeature=type:xyseries\nsegment=segment:1\n//\n"
+       "feature=type:arc;1,2,3");
+  const auto stored = Features();
+  ASSERT_EQ(stored.size(), 0u);  // the selection inside the block was data
+  EXPECT_EQ(S.Reader.TheSegment, AllSelected);
+}
+
+}  // namespace
+}  // namespace orbisk
