@@ -1,5 +1,6 @@
-// Fuzz entry: reads arbitrary text as a script (with and without the header
-// line) into a fresh session and renders it on a recording canvas.
+// Fuzz entry: decodes arbitrary bytes as a script file is decoded, reads the
+// text (with and without the header line) into a fresh session and renders it
+// on a recording canvas.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
+#include "model/TextDecode.h"
 #include "platform/RecordingCanvas.h"
 #include "pass/OrbiskToBM.h"
 #include "script/ParseGraph.h"
@@ -38,7 +40,8 @@ void ReadAndRender(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string text =
+      orbisk::DecodeScriptText({reinterpret_cast<const char*>(data), size});
   ReadAndRender(text);
   // Most random inputs lack the header; give the body a chance as well.
   ReadAndRender(std::string("qx-orbisk\n").append(text));

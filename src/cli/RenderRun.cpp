@@ -15,6 +15,7 @@
 #include "model/ArithmeticFault.h"
 #include "model/Limits.h"
 #include "model/Session.h"
+#include "model/TextDecode.h"
 #include "platform/qt/ConsoleMessages.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
@@ -65,6 +66,7 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
                   << '\n';
       return false;
     }
+    script.Text = DecodeScriptText(script.Text);
     scripts.push_back(std::move(script));
   }
   return true;

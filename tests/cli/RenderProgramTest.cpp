@@ -229,6 +229,46 @@ TEST_F(RenderProgram, HugeSizesAndCoordinatesRenderWithinLimits) {
   }
 }
 
+QByteArray Utf16(const QByteArray& utf8, bool bigEndian) {
+  QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+  for (const QChar c : QString::fromUtf8(utf8)) {
+    const char high = static_cast<char>(c.unicode() >> 8), low = static_cast<char>(c.unicode());
+    bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+  }
+  return bytes;
+}
+
+// Scripts as editors save them: behind a mark, in UTF-16, in a legacy code
+// page, with any line ends; from a file or from standard input.
+TEST_F(RenderProgram, ReadsScriptsInEveryEncodingAndLineEnd) {
+  QByteArray crlf = OneBand, cr = OneBand;
+  crlf.replace("\n", "\r\n");
+  cr.replace("\n", "\r");
+  const QByteArray withCafe = QByteArray(OneBand) + "# caf\xC3\xA9\n";
+  const QByteArray texts[] = {
+      "\xEF\xBB\xBF" + crlf,
+      Utf16(withCafe, false),
+      Utf16(crlf, true),
+      cr,
+      QByteArray(OneBand) + "# caf\xE9\r\n",
+  };
+  for (const QByteArray& text : texts) {
+    for (const bool fromInput : {false, true}) {
+      const QStringList source = {fromInput ? QStringLiteral("-") : Script("enc.txt", text)};
+      const ProgramRun run = Start(source + QStringList{"-o", Path("enc.png"), "--raw"},
+                                   fromInput ? text : QByteArray());
+      ASSERT_EQ(run.Exit, 0) << text.toHex().toStdString() << run.Err.toStdString();
+      ExpectOneRing(QImage(Path("enc.png")));
+      QFile::remove(Path("enc.png"));
+    }
+  }
+  const QByteArray binary("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xFE\0", 20);
+  const ProgramRun refused = Start({Script("bin.png", binary), "-o", Path("bin.bmp")});
+  EXPECT_EQ(refused.Exit, 1);
+  EXPECT_TRUE(refused.Err.contains("Unknown data format.")) << refused.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("bin.bmp")));
+}
+
 TEST_F(RenderProgram, RendersTheSampleScript) {
   const ProgramRun run = Start({QStringLiteral(ORBISK_SOURCE_DIR "/examples/rings.txt"), "-o",
                          Path("rings.png")});
