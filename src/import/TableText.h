@@ -1,0 +1,62 @@
+#pragma once
+// Reading a pasted table (TAB between fields, LF between lines once CR is
+// gone) and writing the numbers of the conversions. Linear in the text.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "model/ScriptText.h"
+
+namespace orbisk {
+
+// At most this many fields of a line go into the column lists.
+inline constexpr std::size_t MaxTableColumns = 10;
+
+// Ten value lists, one per pasted column ("1;2;3;").
+using ColumnLists = std::array<std::string, MaxTableColumns>;
+
+// Lines with a segment number are kept for segments 1 to this.
+inline constexpr int MaxPastedSegment = 50;
+// The column lists of each segment, index 0 for segment 1.
+using SegmentTable = std::array<ColumnLists, MaxPastedSegment>;
+
+// The pasted text with every CR removed.
+std::string RemoveCR(std::string_view text);
+
+// Calls take(line) for each line. An empty text still gives one empty line,
+// and a final line break gives no empty line after it.
+template <class Take>
+void ForEachLine(std::string_view text, Take&& take) {
+  do {
+    take(GetArgument(text, "\n"));
+  } while (!text.empty());
+}
+
+// Appends field n of `line` (TAB-separated) and ";" to columns[n], for at most
+// MaxTableColumns fields; the first field is always taken, even when empty.
+void AppendFields(std::string_view line, ColumnLists& columns);
+
+// Appends the parts and CR LF.
+void AppendLine(std::string& out, std::initializer_list<std::string_view> parts);
+
+// True when `field` is a number read to its very end: blanks, sign, digits
+// with an optional "." part, an optional exponent. `value` gets it, held to
+// the float range.
+bool ReadTableNumber(std::string_view field, float& value);
+
+// Five decimals, "." as point, no blanks ("3.50000", "-0.25000").
+std::string StatisticText(float value);
+
+// The float widened to double in its shortest general form with up to 15
+// significant digits and "." as point: fixed for magnitudes from 1e-5 to
+// below 1e15 ("0.100000001490116"), otherwise with an exponent ("1E20").
+std::string GeneralNumberText(float value);
+
+// True when the lower-case form of `answer` contains "y" anywhere.
+bool ContainsYes(std::string_view answer);
+// True when the lower-case form of `answer` begins with "y".
+bool BeginsYes(std::string_view answer);
+
+}  // namespace orbisk

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "ConvertFixture.h"
+
+namespace orbisk {
+namespace {
+
+std::string Connector(std::string_view start1, std::string_view segment, std::string_view start2) {
+  return "feature=type:connector\ntype=line\nsource=1,25," + std::string(start1) + "\ntarget=1," +
+         std::string(segment) + "," + std::string(start2) + "\n//\n";
+}
+
+TEST(BedpeTest, ConnectorsToTheSegmentOfTheSecondChromosome) {
+  const std::string pasted =
+      "# chrom1\tstart1\tend1\tchrom2\tstart2\tend2\r\n"
+      "1\t100\t200\t5\t300\t400\tname\t9\r\n"
+      "\r\n"
+      "2\t 7 \t8\tX\t9\t10\r\n"
+      "3\t1\t2\ty\t3\t4\r\n"
+      "4\t1\t2\tchr5\t3\t4\r\n"
+      "5\t1\t2\t0\t3\t4\r\n"
+      "6\t1\t2\t12\r\n"
+      "7\t1\t2\n"
+      " #8\t1\t2\t3\t4\t5\n";
+  EXPECT_EQ(Convert(301, pasted),
+            Crlf(Connector("100", "5", "300") + Connector(" 7 ", "23", "9") + Connector("1", "24", "3") +
+                 Connector("1", "12", "") + Connector("1", "3", "4")));
+  EXPECT_EQ(Convert(301, ""), "");
+  EXPECT_EQ(Convert(301, "#only a comment"), "");
+}
+
+}  // namespace
+}  // namespace orbisk
