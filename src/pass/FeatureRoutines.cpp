@@ -12,6 +12,8 @@
 #include "render/PlotText.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
+#include "tracks/PlotConnector.h"
+#include "tracks/TrackCall.h"
 
 namespace orbisk {
 namespace {
@@ -33,6 +35,14 @@ float Radius(const FeatureCall& call, float value) {
 
 float OriX(const FeatureCall& call) { return static_cast<float>(call.TheSession.Graph.OriX); }
 float OriY(const FeatureCall& call) { return static_cast<float>(call.TheSession.Graph.OriY); }
+
+// What a data track is handed: the pass has just set the canvas pen and
+// brush from the feature, and the canvas cannot be asked for them.
+TrackCall TrackCallOf(const FeatureCall& call, const tIndicator& f) {
+  const tOrbisk& graph = call.TheSession.Graph;
+  return TrackCall{call.TheSession, call.TheCanvas, graph.OriX, graph.OriY, call.Band,
+                   call.Segment, call.Feature, f.PColor, f.BColor, f.PenWidth};
+}
 
 void AppendFixed3(std::string& out, float value) {
   char buffer[64];
@@ -131,8 +141,9 @@ void DrawXYSeriesFeature(const FeatureCall& call) {
 }
 
 void DrawConnectorFeature(const FeatureCall& call) {
-  // HOOK(connector): PlotConnector(...), arguments as for the heat map.
-  (void)call;
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  PlotConnector(TrackCallOf(call, *f), f->List);
 }
 
 std::string ConvertLinePoints(const Session& session, std::int32_t i, std::int32_t j,

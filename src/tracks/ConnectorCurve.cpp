@@ -1,0 +1,69 @@
+#include "tracks/ConnectorCurve.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/ScriptText.h"
+
+namespace orbisk {
+
+std::optional<ParabelCoefficients> Parabel(float x1, float y1, float x2, float y2, float x3,
+                                           float y3) {
+  if (x1 == x2) x1 = x1 - 0.1f;
+  if (x2 == x3) x3 = x3 + 0.1f;
+  if (x1 == x3) x3 = x3 + 0.05f;
+  const double X1 = x1, X2 = x2, X3 = x3, Y1 = y1, Y2 = y2, Y3 = y3;
+  const double D = (X1 - X2) * (X1 - X3) * (X2 - X3);
+  const double Q = X1 * X1 * X2 - X1 * X2 * X2;
+  // Far coordinates can defeat the nudges (a float of 10^7 does not move by
+  // 0.1), and a point on column 0 zeroes Q.
+  if (D == 0 || Q == 0) return std::nullopt;
+  ParabelCoefficients p;
+  p.a = ToFloat((X3 * (Y2 - Y1) + X2 * (Y1 - Y3) + X1 * (Y3 - Y2)) / D);
+  const double c =
+      (X1 * X1 * (X2 * Y3 - X3 * Y2) + X1 * (X3 * X3 * Y2 - X2 * X2 * Y3) +
+       X2 * X3 * (X2 - X3) * Y1) / D;
+  p.c = ToFloat(c);
+  p.b = ToFloat((X1 * X1 * Y2 - X2 * X2 * Y1) / Q - static_cast<double>(p.c) * (X1 * X1 - X2 * X2) / Q);
+  return p;
+}
+
+CurveColumns VisibleCurveColumns(std::int32_t width, std::int32_t height) {
+  // Wider than any pen the canvas draws with (capped at the larger side plus
+  // 1024), so a straight run beyond it never touches the picture.
+  const std::int64_t margin = 2 * static_cast<std::int64_t>(std::max(width, height)) + 2048;
+  return {-margin, static_cast<std::int64_t>(width) + margin};
+}
+
+std::int64_t CurvePointCount(const CanvasPoint& from, const CanvasPoint& to) {
+  const std::int64_t d = std::llabs(static_cast<std::int64_t>(to.X) - from.X);
+  return d > 1 ? d - 1 : 0;
+}
+
+void AppendCurve(std::vector<CanvasPoint>& outline, const CanvasPoint& from, const CanvasPoint& to,
+                 const ParabelCoefficients& p, const CurveColumns& columns) {
+  const std::int64_t count = CurvePointCount(from, to);
+  if (count == 0) return;
+  const std::int64_t step = from.X > to.X ? -1 : 1;
+  // The columns visited are from.x .. from.x + (count - 1) * step; keep the
+  // part inside `columns`.
+  std::int64_t first = from.X, last = from.X + (count - 1) * step;
+  if (step < 0) std::swap(first, last);
+  first = std::max(first, columns.Low);
+  last = std::min(last, columns.High);
+  if (first > last) return;
+  const double a = p.a, b = p.b, c = p.c;
+  auto y = [&](std::int64_t x) {
+    const double X = static_cast<double>(x);
+    return RoundToInt(a * X * X + b * X + c);
+  };
+  if (step > 0) {
+    for (std::int64_t x = first; x <= last; ++x)
+      outline.push_back({static_cast<std::int32_t>(x), y(x)});
+  } else {
+    for (std::int64_t x = last; x >= first; --x)
+      outline.push_back({static_cast<std::int32_t>(x), y(x)});
+  }
+}
+
+}  // namespace orbisk

@@ -1,0 +1,251 @@
+#include "tracks/PlotConnector.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/ArithmeticFault.h"
+#include "model/Orbisk.h"
+#include "model/ScriptText.h"
+#include "model/Session.h"
+#include "platform/Canvas.h"
+#include "render/PolarGeometry.h"
+#include "render/SegmentAccess.h"
+#include "tracks/ConnectorCurve.h"
+#include "tracks/ConnectorSettings.h"
+#include "tracks/TrackCall.h"
+
+namespace orbisk {
+namespace {
+
+// Corner and construction points, in the order the outline names them.
+struct ConnectorPoints {
+  CanvasPoint S11, S12;  // source corners
+  CanvasPoint s21, S22;  // target corners
+  CanvasPoint I1, I2;    // support points
+  CanvasPoint P1, P2;    // waist points
+};
+
+// The frame values a connector overwrites while it works; restored on the
+// way out, so later features of the segment being drawn keep the pass's
+// frame.
+class FrameGuard {
+ public:
+  explicit FrameGuard(RenderFrame& frame) : Frame_(frame), Saved_(frame) {}
+  ~FrameGuard() {
+    Frame_.SDR = Saved_.SDR;
+    Frame_.DY = Saved_.DY;
+    Frame_.SR1 = Saved_.SR1;
+    Frame_.SegmentAngleRes = Saved_.SegmentAngleRes;
+  }
+  FrameGuard(const FrameGuard&) = delete;
+  FrameGuard& operator=(const FrameGuard&) = delete;
+
+ private:
+  RenderFrame& Frame_;
+  RenderFrame Saved_;
+};
+
+struct Side {
+  const ConnectorEnd& End;
+  const char* Name;  // "source" or "target"
+};
+
+[[noreturn]] void Fault(const TrackCall& call, const Side& side, const char* what) {
+  throw ArithmeticFault("the connector's " + std::string(side.Name) + " segment (band " +
+                            std::to_string(side.End.Band) + ", segment " +
+                            std::to_string(side.End.Segment) + ") " + what,
+                        call.Band, call.Segment, call.Feature);
+}
+
+const tSegment& SegmentOf(const TrackCall& call, const Side& side) {
+  return *FindSegment(call.TheSession.Graph, side.End.Band, side.End.Segment);
+}
+
+// SegmentAngleRes for the side's segment, so that CompAngle maps its values.
+void SetSideAngleRes(const TrackCall& call, const Side& side) {
+  const tSegment& s = SegmentOf(call, side);
+  const double range = static_cast<double>(s.ADR2) - s.ADR1;
+  if (range == 0) Fault(call, side, "has an angle data range of zero width (ADR2 = ADR1)");
+  RenderFrame& frame = call.TheSession.Frame;
+  frame.SegmentAngleRes = ToFloat(
+      (static_cast<double>(s.A2) - s.A1 - s.RightBorder) * frame.AngleRes / range);
+}
+
+// SR1, DY and SDR for segment S of band B, by the pass's layout rule, each
+// intermediate kept as a 32-bit float.
+void SetRadiusParams(const TrackCall& call, std::int32_t B, std::int32_t S) {
+  Session& session = call.TheSession;
+  const tOrbisk& g = session.Graph;
+  const tBands& band = g.Bands[static_cast<std::size_t>(B)];
+  const tSegment& seg = band.Segments[static_cast<std::size_t>(S)];
+  const float R = static_cast<float>(std::min(call.OriX, call.OriY));
+  const float YRes = ToFloat(R / 100.0);
+  const float YOff = ToFloat(static_cast<double>(g.InBorder) * YRes);
+  const float Border = ToFloat(static_cast<double>(g.OutBorder) * YRes);
+  const float AllBandHeight = ToFloat(R - (static_cast<double>(YOff) + Border));
+  const float r1 = ToFloat(YOff + static_cast<double>(AllBandHeight) * band.R1 / 100.0);
+  const float r2 = ToFloat(YOff + static_cast<double>(AllBandHeight) * band.R2 / 100.0);
+  const float dr = ToFloat((static_cast<double>(r2) - r1) / 100.0 * (100.0 - band.OutSpacer));
+  RenderFrame& frame = session.Frame;
+  frame.SR1 = ToFloat(r1 + dr / 100.0 * (static_cast<double>(g.DR1) + seg.R1));
+  const float SR2 = ToFloat(r1 + dr / 100.0 * (static_cast<double>(g.DR1) + seg.R2));
+  frame.DY = ToFloat(static_cast<double>(SR2) - frame.SR1);
+  frame.SDR = ToFloat(static_cast<double>(seg.RDR2) - seg.RDR1);
+}
+
+std::int32_t Offset(std::int32_t origin, std::int32_t d) {
+  return RoundToInt(static_cast<double>(origin) + d);
+}
+
+// The point at `position` (the side's angle data units) and pixel radius r.
+CanvasPoint Corner(const TrackCall& call, const Side& side, float position, float r) {
+  const float angle = CompAngle(call.TheSession, side.End.Band, side.End.Segment, position);
+  std::int32_t x = 0, y = 0;
+  AngleRadTOXY(AdjustAngle(angle), r, x, y);
+  return {Offset(call.OriX, x), Offset(call.OriY, y)};
+}
+
+// Steps 2 and 3 for one side: its two corners; returns the pixel radius.
+float SideCorners(const TrackCall& call, const Side& side, std::int32_t anchor,
+                  std::int32_t distance, CanvasPoint& first, CanvasPoint& second) {
+  SetSideAngleRes(call, side);
+  const tSegment& s = SegmentOf(call, side);
+  const float anchorRadius = anchor == 2 ? s.RDR2 : s.RDR1;
+  SetRadiusParams(call, side.End.Band, side.End.Segment);
+  if (call.TheSession.Frame.SDR == 0)
+    Fault(call, side, "has a radius data range of zero width (RDR2 = RDR1)");
+  const float r = ToFloat(
+      static_cast<double>(CompRadius(call.TheSession, side.End.Band, side.End.Segment,
+                                     anchorRadius)) + distance);
+  first = Corner(call, side, side.End.From != 0 ? side.End.From : s.ADR1, r);
+  second = Corner(call, side, side.End.To != 0 ? side.End.To : s.ADR2, r);
+  return r;
+}
+
+// 100 outline points along the side's stretch at radius R; the source side
+// runs backwards when the anchors differ (its corners were swapped).
+void TargetArc(const TrackCall& call, const Side& side, bool backwards, float R,
+               std::vector<CanvasPoint>& outline) {
+  SetSideAngleRes(call, side);
+  const tSegment& s = SegmentOf(call, side);
+  const bool given = side.End.From != 0;
+  const float from = given ? side.End.From : s.ADR1;
+  const float to = given ? side.End.To : s.ADR2;
+  float f = backwards ? to : from;
+  const float g = ToFloat((static_cast<double>(backwards ? from : to) - f) / 99.0);
+  for (int k = 0; k < 100; ++k) {
+    outline.push_back(Corner(call, side, f, R));
+    f = ToFloat(static_cast<double>(f) + g);
+  }
+}
+
+CanvasPoint Between(const CanvasPoint& p, const CanvasPoint& q, double share) {
+  return {RoundToInt(p.X + share * (static_cast<double>(q.X) - p.X)),
+          RoundToInt(p.Y + share * (static_cast<double>(q.Y) - p.Y))};
+}
+
+ParabelCoefficients CurveThrough(const TrackCall& call, const CanvasPoint& p1,
+                                 const CanvasPoint& p2, const CanvasPoint& p3) {
+  const auto f = [](std::int32_t v) { return static_cast<float>(v); };
+  const auto p = Parabel(f(p1.X), f(p1.Y), f(p2.X), f(p2.Y), f(p3.X), f(p3.Y));
+  if (!p) {
+    throw ArithmeticFault(
+        "a side of the connector has no parabola: its end or waist point lies on pixel column 0 "
+        "or too close to the other",
+        call.Band, call.Segment, call.Feature);
+  }
+  return *p;
+}
+
+struct Shape {
+  const ConnectorSettings& Settings;
+  ConnectorPoints Pt;
+  float SourceRadius = 0, TargetRadius = 0;
+};
+
+void DrawTrapez(const TrackCall& call, const Shape& shape, std::vector<CanvasPoint>& outline) {
+  const ConnectorSettings& cs = shape.Settings;
+  const ConnectorPoints& pt = shape.Pt;
+  outline.push_back(pt.S11);
+  TargetArc(call, {cs.Source, "source"}, cs.Anchor1 != cs.Anchor2, shape.SourceRadius, outline);
+  outline.push_back(pt.S12);
+  outline.push_back(pt.s21);
+  TargetArc(call, {cs.Target, "target"}, false, shape.TargetRadius, outline);
+  outline.push_back(pt.S22);
+  outline.push_back(pt.S11);
+}
+
+void DrawParabolic(const TrackCall& call, Shape& shape, std::vector<CanvasPoint>& outline) {
+  const ConnectorSettings& cs = shape.Settings;
+  ConnectorPoints& pt = shape.Pt;
+  pt.I1 = Between(pt.S12, pt.s21, cs.SupportPosition);
+  pt.I2 = Between(pt.S11, pt.S22, cs.SupportPosition);
+  pt.P1 = Between(pt.I1, pt.I2, cs.Taille);
+  pt.P2 = Between(pt.I1, pt.I2, 1.0 - static_cast<double>(cs.Taille));
+  const ParabelCoefficients curve1 = CurveThrough(call, pt.s21, pt.P1, pt.S12);
+  const ParabelCoefficients curve2 = CurveThrough(call, pt.S22, pt.P2, pt.S11);
+  // Once the pass's outline budget is spent, the sides are drawn straight.
+  const bool curves = call.TheSession.Frame.OutlinePointsLeft > 0;
+  const CurveColumns columns =
+      VisibleCurveColumns(call.TheCanvas.Width(), call.TheCanvas.Height());
+  outline.push_back(pt.S11);
+  outline.push_back(pt.S12);
+  if (curves) AppendCurve(outline, pt.S12, pt.s21, curve1, columns);
+  outline.push_back(pt.s21);
+  TargetArc(call, {cs.Target, "target"}, false, shape.TargetRadius, outline);
+  outline.push_back(pt.S22);
+  if (curves) AppendCurve(outline, pt.S22, pt.S11, curve2, columns);
+  outline.push_back(pt.S11);
+}
+
+void LogMissingEnd(const TrackCall& call, const char* side) {
+  SourceRef where;
+  if (tSegment* s = FindSegment(call.TheSession.Graph, call.Band, call.Segment))
+    if (const tIndicator* f = FindIndicator(*s, call.Feature)) where = f->Source;
+  std::string line = "\"Feature.Polygone\": No ";
+  line += side;
+  line += " line in the connector block of line " + std::to_string(where.Line);
+  if (where.Text > 0) line += " of included text " + std::to_string(where.Text);
+  call.TheSession.AddLog(line + "; nothing drawn.");
+}
+
+}  // namespace
+
+void PlotConnector(const TrackCall& call, std::string_view Text) {
+  ConnectorSettings cs;
+  std::string message;
+  if (!ReadConnectorSettings(call.TheSession.Graph, Text, cs, message)) {
+    call.TheSession.AddLog(message);
+    return;
+  }
+  if (!cs.Source.Given || !cs.Target.Given) {
+    LogMissingEnd(call, cs.Source.Given ? "target" : "source");
+    return;
+  }
+  FrameGuard guard(call.TheSession.Frame);
+  Shape shape{cs, {}};
+  ConnectorPoints& pt = shape.Pt;
+  shape.SourceRadius = SideCorners(call, {cs.Source, "source"}, cs.Anchor1, cs.Anchordistance1,
+                                   pt.S11, pt.S12);
+  if (cs.Anchor1 != cs.Anchor2) std::swap(pt.S11, pt.S12);
+  const std::int32_t targetAnchor = cs.Anchor2 == 2 ? 2 : 1;
+  shape.TargetRadius = SideCorners(call, {cs.Target, "target"}, targetAnchor, cs.Anchordistance2,
+                                   pt.s21, pt.S22);
+  if (cs.Mode == ConnectorLine) {
+    call.TheCanvas.MoveTo(pt.S11.X, pt.S11.Y);
+    call.TheCanvas.LineTo(pt.s21.X, pt.s21.Y);
+    return;
+  }
+  std::vector<CanvasPoint> outline;
+  outline.reserve(205);
+  if (cs.Mode == ConnectorTrapez) {
+    DrawTrapez(call, shape, outline);
+  } else {
+    DrawParabolic(call, shape, outline);
+  }
+  call.TheSession.Frame.OutlinePointsLeft -= static_cast<long long>(outline.size());
+  call.TheCanvas.Polygon(outline);
+}
+
+}  // namespace orbisk

@@ -1,0 +1,18 @@
+#pragma once
+// Connectors: a band (parabolic or trapezoid) or a line from a stretch of
+// one segment to a stretch of another, anywhere in the graph.
+#include <string_view>
+
+namespace orbisk {
+
+struct TrackCall;
+
+// Reads the block text and draws the connector with the canvas pen and brush
+// the pass set from the feature. Invalid bands, segments and shapes, and a
+// block without a source or target line, write one Info/Log line and draw
+// nothing. Throws ArithmeticFault (naming the feature) for a zero-width
+// angle or radius data range at either end and for a curve point on pixel
+// column 0. The render frame is as before when it returns.
+void PlotConnector(const TrackCall& call, std::string_view Text);
+
+}  // namespace orbisk
