@@ -1,0 +1,154 @@
+#include <fstream>
+#include <sstream>
+
+#include "FeatureFixture.h"
+#include "script/SaveScript.h"
+
+namespace orbisk {
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(ORBISK_SCRIPT_FIXTURES) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SaveScript, AModelWithoutBandsWritesTheGraphAndEmptyBanners) {
+  const Session fresh;
+  EXPECT_EQ(SaveScript(fresh),
+            "QX-Orbisk_v1.00a\r\n\r\n"
+            "#-----------------------------------\r\n"
+            "#----- basic graph definitions -----\r\n"
+            "#-----------------------------------\r\n"
+            "graph.ori.x=0\r\ngraph.ori.y=0\r\ngraph.width=1000\r\ngraph.height=1000\r\n"
+            "graph.inborder=30\r\ngraph.outborder=10\r\ngraph.bandspacer=10\r\n"
+            "graph.segmentspacer=0\r\ngraph.arc=315\r\ngraph.angleoffset=0\r\n"
+            "graph.datarange=0,1000\r\n\r\ngraph.bandnum=0\r\n\r\n"
+            "#----------------------------------\r\n"
+            "#----- basic band definitions -----\r\n"
+            "#----------------------------------\r\n\r\n"
+            "#-------------------------------------\r\n"
+            "#----- basic segment definitions -----\r\n"
+            "#-------------------------------------\r\n\r\n"
+            "#-------------------------------\r\n"
+            "#----- feature definitions -----\r\n"
+            "#-------------------------------\r\n");
+}
+
+class SaveFeatureTest : public FeatureTest {
+ protected:
+  // The lines written for one feature of segment 1 of band 1.
+  std::string Written(std::int32_t type, const std::string& list) {
+    Session s;
+    ParseGraph(s, "qx-orbisk\ngraph.bandnum=1\npen.width=2\npen.color=red\nbrush.color=none");
+    NewIndicator f;
+    f.IType = type;
+    f.A1 = 1.5f, f.A2 = 2, f.R1 = 3, f.R2 = 4;
+    f.BColor = ColourNone;
+    f.PColor = 0x0000FF;
+    f.PenWidth = 2;
+    f.List = list;
+    AddIndicator(s.Graph, 1, 1, f, nullptr);
+    const std::string text = SaveScript(s);
+    const std::string from = "segment=segment:1\r\n";
+    const std::size_t at = text.rfind(from);
+    return at == std::string::npos ? "(no segment)" : text.substr(at + from.size());
+  }
+};
+
+TEST_F(SaveFeatureTest, EachTypeWritesItsLines) {
+  const std::string pen = "pen.color=rgb(255,0,0)\r\npen.width=2\r\n";
+  const std::string brush = "brush.color=rgb(255,255,255)\r\n";
+  const std::tuple<std::int32_t, const char*, std::string> cases[] = {
+      {ITypeLine, "1,2;3,4", pen + "feature=type:line;1,2;3,4\r\n"},
+      {ITypeMarker, "3", pen + brush + "feature=type:marker;1.5,3,2\r\n"},
+      {ITypeSegment, "", pen + brush + "feature=type:segment;1.5,2,3,4\r\n"},
+      {ITypeArc, "", pen + "feature=type:arc;1.5,2,3;\r\n"},
+      {ITypeRadius, "", pen + "feature=type:radius;1.5,3,4;\r\n"},
+      {ITypeText, "F:arial;B:T;|a text",
+       "font=face:arial;bold:true;\r\nfeature=type:text;1.5,3,a text\r\n"},
+      {ITypeText, "|bare",
+       "font=face:;size:;color:;orientation:;bold:false;italic:false;underline:false;"
+       "strikeout:false;bgcolor:;outline:false;outcolor:;outlinewidth:;\r\n"
+       "feature=type:text;1.5,3,bare\r\n"},
+      {ITypeBarSeries, "ydata=1;2||//|", pen + brush + "feature=type:barseries\r\nydata=1;2\r\n\r\n//\r\n"},
+      {ITypeHeatMap, "PAL=Blue,White,Red|CB=t|RD1=2;1|// end of heatmap",
+       pen + brush + "feature=type:heatmap\r\nPAL=Blue,White,Red\r\nCB=t\r\nRD1=2;1\r\n// end of heatmap\r\n"},
+      {ITypeXYSeries, "ydata=1|", pen + brush + "feature=type:xyseries\r\nydata=1\r\n//\r\n"},
+      {ITypeConnector, "", pen + brush + "feature=type:connector\r\n//\r\n"},
+      {ITypeCopy, "copysegment", ""},
+  };
+  for (const auto& [type, list, lines] : cases) EXPECT_EQ(Written(type, list), lines) << list;
+}
+
+TEST_F(FeatureTest, WritesTheSmallerPictureSideAndOnlySegmentsWithFeatures) {
+  S.Picture = {1200, 800};
+  Read("segment=segment:2\nfeature=type:arc;1,2,3");
+  const std::string text = SaveScript(S);
+  EXPECT_NE(text.find("graph.width=800\r\ngraph.height=800\r\n"), std::string::npos);
+  const std::string features = text.substr(text.find("#----- feature definitions"));
+  EXPECT_NE(features.find("# band 1\r\nband=band:1\r\n# segment 2\r\nsegment=segment:2\r\n"),
+            std::string::npos);
+  EXPECT_EQ(features.find("segment=segment:1"), std::string::npos);
+  EXPECT_NE(features.find("\r\n# band 2\r\nband=band:2\r\n"), std::string::npos);
+}
+
+// Reading the written script back gives the same model, up to what the
+// writer cannot express.
+TEST(SaveScript, WrittenScriptMatchesTheFixtureAndReadsBack) {
+  Session first;
+  ASSERT_TRUE(ParseGraph(first, ReadFixture("roundtrip-script.txt")));
+  const std::string written = SaveScript(first);
+  const std::string expected = ReadFixture("roundtrip-saved.txt");
+  if (written != expected) std::ofstream("roundtrip-saved.actual.txt", std::ios::binary) << written;
+  ASSERT_EQ(written, expected) << "actual text in roundtrip-saved.actual.txt";
+
+  // "none" is written as white.
+  const auto c = [](Colour colour) { return colour == ColourNone ? Colour{0xFFFFFF} : colour; };
+  Session back;
+  ASSERT_TRUE(ParseGraph(back, written));
+  const tOrbisk& a = first.Graph;
+  const tOrbisk& b = back.Graph;
+  EXPECT_EQ(std::tie(a.InBorder, a.OutBorder, a.BandSpacer, a.RightSegmentBorder, a.A1, a.A2, a.Rot, a.DR1, a.DR2),
+            std::tie(b.InBorder, b.OutBorder, b.BandSpacer, b.RightSegmentBorder, b.A1, b.A2, b.Rot, b.DR1, b.DR2));
+  EXPECT_EQ(std::tie(first.Picture.Height, b.OriX, b.OriY), std::tie(back.Picture.Width, b.OriY, b.OriX));
+  ASSERT_EQ(a.BandNum, b.BandNum);
+  for (int i = 1; i <= a.BandNum; ++i) {
+    const tBands& x = a.Bands[i];
+    const tBands& y = b.Bands[i];
+    EXPECT_EQ(std::tuple(c(x.BColor), c(x.PColor), x.A1, x.A2, x.R1, x.R2, x.OutSpacer, x.SegmentNumber),
+              std::tie(y.BColor, y.PColor, y.A1, y.A2, y.R1, y.R2, y.OutSpacer, y.SegmentNumber))
+        << "band " << i;
+    EXPECT_EQ(y.PenWidth, 1);  // the pen width current at band creation
+    for (int j = 1; j <= x.SegmentNumber; ++j) {
+      const tSegment& s = x.Segments[j];
+      const tSegment& t = y.Segments[j];
+      EXPECT_EQ(std::tie(s.BColor, s.PColor, s.A1, s.A2, s.R1, s.R2, s.ADR1, s.ADR2, s.RDR1, s.RDR2, s.RightBorder),
+                std::tie(t.BColor, t.PColor, t.A1, t.A2, t.R1, t.R2, t.ADR1, t.ADR2, t.RDR1, t.RDR2, t.RightBorder))
+          << "band " << i << " segment " << j;
+      EXPECT_EQ(t.PenWidth, 1);
+      std::vector<tIndicator> kept;  // copy requests are not written
+      for (int k = 1; k <= s.IndicatorNum; ++k)
+        if (s.Indicators[k].IType != ITypeCopy) kept.push_back(s.Indicators[k]);
+      ASSERT_EQ(static_cast<int>(kept.size()), t.IndicatorNum) << "band " << i << " segment " << j;
+      for (int k = 1; k <= t.IndicatorNum; ++k) {
+        tIndicator f = kept[k - 1];
+        const tIndicator& g = t.Indicators[k];
+        if (f.IType == ITypeMarker) f.R2 = 0, f.List = "1";  // fourth number and symbol are lost
+        if (f.IType == ITypeText) f.List = g.List;           // checked below
+        if (f.IType == ITypeConnector) f.List += "//|";      // its block ran to the end
+        EXPECT_EQ(std::tie(f.IType, f.PenWidth, f.A1, f.A2, f.R1, f.R2, f.BColor, f.PColor, f.List),
+                  std::tie(g.IType, g.PenWidth, g.A1, g.A2, g.R1, g.R2, g.BColor, g.PColor, g.List))
+            << "band " << i << " segment " << j << " feature " << k;
+      }
+    }
+  }
+  // Empty flags of a font come back filled in.
+  const auto& texts = b.Bands[1].Segments[1].Indicators;
+  EXPECT_EQ(texts[1].List, "F:;S:;C:;O:;B:F;I:F;U:F;SO:F;BGC:T;OL:F;OC:;OLW:;|first words");
+  EXPECT_EQ(texts[2].List, "F:arial;S:14;C:blue;O:T;B:T;I:F;U:F;SO:F;BGC:T;OL:F;OC:;OLW:;|second, with comma");
+}
+
+}  // namespace
+}  // namespace orbisk
