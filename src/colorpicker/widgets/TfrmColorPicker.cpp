@@ -53,6 +53,10 @@ TfrmColorPicker::TfrmColorPicker(QWidget* parent)
   setObjectName("frmColorPicker");
   setWindowTitle("Color picker v 1.3");
   setFixedSize(ClientWidth, ClientHeight);
+  // The edits are 27 pixels wide: three digits need a small face.
+  QFont small = font();
+  small.setPixelSize(11);
+  setFont(small);
   move(660, 197);
   ScreenReadable = ScreenPixelsReadable();
   CreateEdits();
