@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "model/Limits.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/SafeFile.h"
 
 namespace orbisk {
 
@@ -43,29 +43,22 @@ bool Picture::SavePng(const QString& path, QString& error) const {
   return Save(path, "png", error);
 }
 
-// Written through QSaveFile: the image writer does not check every write, but
-// the commit fails if any write did, and a failed save leaves no half file.
+// The image writer does not check every write, but the safe file's commit
+// fails if any write did, and a failed save leaves no half file.
 bool Picture::Save(const QString& path, const char* format, QString& error) const {
   if (Image_.isNull()) {
     error = QStringLiteral("there is no picture");
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString();
-    return false;
-  }
-  QImageWriter writer(&file, format);
-  if (!writer.write(Image_)) {
-    error = writer.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    error = file.errorString();
-    return false;
-  }
-  return true;
+  return WriteFileSafely(
+      path,
+      [this, format](QIODevice& device, QString& why) {
+        QImageWriter writer(&device, format);
+        if (writer.write(Image_)) return true;
+        why = writer.errorString();
+        return false;
+      },
+      error);
 }
 
 }  // namespace orbisk
