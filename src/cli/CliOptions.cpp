@@ -67,6 +67,8 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
     options.Raw = true;
   } else if (name == "-o" || name == "--output") {
     if (TakeValue(cursor, name, value, parse.Error)) options.Output = *value;
+  } else if (name == "--demo") {
+    if (TakeValue(cursor, name, value, parse.Error)) options.Demo = *value;
   } else if (name == "--log") {
     if (TakeValue(cursor, name, value, parse.Error)) options.LogFile = *value;
   } else if (name == "--seed") {
@@ -85,7 +87,7 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
 void CheckOptions(CliParse& parse) {
   CliOptions& options = parse.Options;
   if (options.Help) return;
-  if (options.Scripts.empty()) {
+  if (options.Scripts.empty() && options.Demo.empty()) {
     parse.Error = "no script given";
     return;
   }
@@ -132,11 +134,14 @@ CliParse ParseCliArguments(std::span<const std::string> args) {
 
 std::string CliUsage() {
   return R"(Usage: orbisk-render [options] SCRIPT...
+       orbisk-render [options] --demo NAME [SCRIPT...]
 Reads the scripts into one session, each as one Update (read, then render),
 and writes the picture of the last render.
 
   SCRIPT...          script files read in order into one session, as
                      successive Updates ("-" reads standard input, once)
+  --demo NAME        read a built-in demo first, as the window's demo menu
+                     does: "features" (the feature collection) or "radar"
   -o, --output FILE  write the picture after the last reading and render;
                      format from the extension: .bmp (24 bits), .png.
                      Without it the scripts are only read and rendered, as a

@@ -14,6 +14,7 @@ enum class PictureFormat { None, Bmp, Png };
 
 struct CliOptions {
   std::vector<std::string> Scripts;  // in reading order; "-" is standard input
+  std::string Demo;                  // --demo NAME: a built-in demo, read before the scripts
   std::string Output;                // empty: no picture is written
   PictureFormat Format = PictureFormat::None;
   bool Raw = false;                  // skip the export smoothing

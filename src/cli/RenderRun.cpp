@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "cli/CliOptions.h"
+#include "demos/DemoScripts.h"
 #include "model/ArithmeticFault.h"
 #include "model/Limits.h"
 #include "model/Session.h"
@@ -55,6 +56,15 @@ bool ReadAll(std::FILE* file, std::string& text) {
 // the run before anything is drawn.
 bool ReadScripts(const CliOptions& options, const RunStreams& streams,
                  std::vector<Script>& scripts) {
+  if (!options.Demo.empty()) {
+    const DemoScript* demo = FindDemo(options.Demo);
+    if (demo == nullptr) {
+      streams.Err << Program << ": there is no demo \"" << options.Demo
+                  << "\" (the demos are \"features\" and \"radar\")\n";
+      return false;
+    }
+    scripts.push_back({"demo " + options.Demo, std::string(demo->Text)});
+  }
   for (const std::string& name : options.Scripts) {
     Script script{name == "-" ? "standard input" : name, {}};
     std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");

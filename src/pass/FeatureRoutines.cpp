@@ -12,6 +12,8 @@
 #include "render/PlotText.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
+#include "tracks/BarSeries.h"
+#include "tracks/HeatMap.h"
 #include "tracks/PlotConnector.h"
 #include "tracks/TrackCall.h"
 
@@ -125,14 +127,15 @@ void DrawRadiusFeature(const FeatureCall& call) {
 // feature index, List) and the session for the render frame; they may
 // overwrite the frame and the segment's ranges for the rest of the segment.
 void DrawHeatMapFeature(const FeatureCall& call) {
-  // HOOK(heat map): PlotHeatMap(call.TheSession, call.TheCanvas, OriX, OriY, call.Band,
-  //                             call.Segment, call.Feature, List);
-  (void)call;
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  PlotHeatMap(TrackCallOf(call, *f), f->List);
 }
 
 void DrawBarSeriesFeature(const FeatureCall& call) {
-  // HOOK(bar series): PlotBarSeries(...), arguments as for the heat map.
-  (void)call;
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  PlotBarSeries(TrackCallOf(call, *f), f->List);
 }
 
 void DrawXYSeriesFeature(const FeatureCall& call) {

@@ -3,10 +3,12 @@
 // helpers every track draws with. The canvas cannot be asked for its pen and
 // brush, so the call carries what the pass set on it from the feature.
 #include <cstdint>
+#include <string_view>
 
 #include "model/Colour.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
+#include "render/PlotText.h"
 #include "render/PolarGeometry.h"
 
 namespace orbisk {
@@ -40,6 +42,14 @@ inline float TrackRadius(const TrackCall& call, double value) {
 inline void TrackSegment(const TrackCall& call, float R1, float R2, float SA, float EA) {
   PlotSegment(call.TheCanvas, static_cast<float>(call.OriX), static_cast<float>(call.OriY), R1,
               R2, SA, EA, 0, &call.TheSession.Frame.OutlinePointsLeft);
+}
+
+// A text (no font short form) at absolute angle A and radius R in pixels,
+// in the canvas's current font; `mode` is one of PlotText's modes.
+inline void TrackText(const TrackCall& call, std::int32_t mode, float A, float R,
+                      std::string_view text) {
+  PlotText(call.TheCanvas, mode, static_cast<float>(call.OriX), static_cast<float>(call.OriY), A,
+           R, text, call.TheSession.Log);
 }
 
 }  // namespace orbisk
