@@ -26,6 +26,24 @@ std::optional<std::uint32_t> ReadSeed(std::string_view text) {
   return value;
 }
 
+std::optional<int> ReadMode(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A conversion reads one table (standard input when none is named) and
+// writes script text to standard output.
+void CheckConvert(CliParse& parse) {
+  const CliOptions& options = parse.Options;
+  if (options.Scripts.size() > 1) {
+    parse.Error = "--convert reads one table";
+  } else if (!options.Output.empty()) {
+    parse.Error = "--convert writes the script text to standard output; -o does not apply";
+  }
+}
+
 // Cursor over the arguments; options that take a value read it from
 // "--name=value" or from the next argument.
 struct ArgumentCursor {
@@ -71,6 +89,12 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
     if (TakeValue(cursor, name, value, parse.Error)) options.Demo = *value;
   } else if (name == "--log") {
     if (TakeValue(cursor, name, value, parse.Error)) options.LogFile = *value;
+  } else if (name == "--convert") {
+    if (!TakeValue(cursor, name, value, parse.Error)) return;
+    options.Convert = ReadMode(*value);
+    if (!options.Convert) parse.Error = "--convert needs a mode number, for example 301";
+  } else if (name == "--answer") {
+    if (TakeValue(cursor, name, value, parse.Error)) options.Answers.push_back(*value);
   } else if (name == "--seed") {
     if (!TakeValue(cursor, name, value, parse.Error)) return;
     options.Seed = ReadSeed(*value);
@@ -87,6 +111,14 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
 void CheckOptions(CliParse& parse) {
   CliOptions& options = parse.Options;
   if (options.Help) return;
+  if (options.Convert) {
+    CheckConvert(parse);
+    return;
+  }
+  if (!options.Answers.empty()) {
+    parse.Error = "--answer needs --convert";
+    return;
+  }
   if (options.Scripts.empty() && options.Demo.empty()) {
     parse.Error = "no script given";
     return;
@@ -135,6 +167,7 @@ CliParse ParseCliArguments(std::span<const std::string> args) {
 std::string CliUsage() {
   return R"(Usage: orbisk-render [options] SCRIPT...
        orbisk-render [options] --demo NAME [SCRIPT...]
+       orbisk-render --convert MODE [--answer TEXT]... [TABLE|-]
 Reads the scripts into one session, each as one Update (read, then render),
 and writes the picture of the last render.
 
@@ -151,6 +184,12 @@ and writes the picture of the last render.
   --seed N           seed the random generator (0..4294967295), for
                      repeatable pictures
   --log FILE         write the Info/Log lines to FILE ("-": standard error)
+  --convert MODE     convert a pasted table (TAB between fields) from the
+                     one file given, or standard input, into script text on
+                     standard output, and render nothing. MODE is a tag of
+                     the conversion menu: 1 2 3 4 5 10 11 12 13 201 301
+  --answer TEXT      an answer of that mode's dialog, in the dialog's order
+                     (repeat it; omitted answers take the defaults)
   -h, --help         show this text and exit
   --                 every argument after it is a script
 

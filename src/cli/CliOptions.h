@@ -21,6 +21,8 @@ struct CliOptions {
   std::optional<std::uint32_t> Seed;
   std::string LogFile;               // empty: lines discarded; "-": standard error
   bool Help = false;
+  std::optional<int> Convert;        // --convert MODE: convert a pasted table, no render
+  std::vector<std::string> Answers;  // --answer TEXT: the conversion dialog's fields in order
 };
 
 struct CliParse {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "cli/CliOptions.h"
+#include "cli/ConvertRun.h"
 #include "cli/RenderRun.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::cout << orbisk::CliUsage();
     return 0;
   }
+  if (parse.Options.Convert) return orbisk::RunConvert(parse.Options, {stdin, std::cout, std::cerr});
   // The program never opens a window: without a platform of the caller's
   // choice it uses offscreen, so that pictures do not depend on a display
   // being there (or reachable).

@@ -1,0 +1,78 @@
+#include "cli/ConvertRun.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "cli/CliOptions.h"
+#include "import/Conversion.h"
+#include "model/TextDecode.h"
+
+namespace orbisk {
+namespace {
+
+constexpr const char* Program = "orbisk-render";
+
+// A file's size, when it can be told, sizes the string once, so that a large
+// table is not copied again and again while the string grows.
+bool ReadBytes(std::FILE* file, std::string& bytes) {
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    const long size = std::ftell(file);
+    std::rewind(file);
+    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
+  }
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  return std::ferror(file) == 0;
+}
+
+bool ReadTable(const CliOptions& options, const RunStreams& streams, std::string& bytes) {
+  const std::string name = options.Scripts.empty() ? "-" : options.Scripts.front();
+  std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");
+  const bool ok = file != nullptr && ReadBytes(file, bytes);
+  const int error = errno;
+  if (file != nullptr && file != streams.In) std::fclose(file);
+  if (!ok) {
+    streams.Err << Program << ": cannot read " << (name == "-" ? "standard input" : name) << ": "
+                << std::strerror(error) << '\n';
+  }
+  return ok;
+}
+
+// Refuses modes the menu does not have and more answers than the mode asks.
+bool CheckModeAndAnswers(int mode, std::size_t answers, const RunStreams& streams) {
+  if (!IsConvertMode(mode)) {
+    streams.Err << Program << ": unknown conversion mode " << mode << "; the modes are";
+    for (const ConvertMenuEntry& entry : ConvertMenuEntries())
+      if (entry.Tag != 0) streams.Err << ' ' << entry.Tag;
+    streams.Err << '\n';
+    return false;
+  }
+  const std::size_t asked = ConversionDialogFor(mode, {}).Prompts.size();
+  if (answers > asked) {
+    streams.Err << Program << ": mode " << mode << " takes " << asked << " answer"
+                << (asked == 1 ? "" : "s") << ", not " << answers << '\n';
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunConvert(const CliOptions& options, RunStreams streams) {
+  const int mode = *options.Convert;
+  if (!CheckModeAndAnswers(mode, options.Answers.size(), streams)) return 2;
+  std::string bytes;
+  if (!ReadTable(options, streams, bytes)) return 2;
+  const std::string table = DecodeScriptText(bytes);
+  bytes = std::string();
+  const std::string script = ConvertPastedTable(mode, table, options.Answers);
+  streams.Out.write(script.data(), static_cast<std::streamsize>(script.size()));
+  streams.Out.flush();
+  return streams.Out ? 0 : 2;
+}
+
+}  // namespace orbisk
