@@ -178,36 +178,30 @@ void TfrmColorPicker::ConnectImages() {
     PaintColorPnl();
   });
   connect(imgColorBox, &TPickerImage::MouseUp, this, [this] { State.DoColor = false; });
-  auto bar = [this](QPoint at) {
-    State.BarTo(at.x());
-    PaintColorPnl();
-  };
-  connect(imgZBar, &TPickerImage::MouseDown, this, [this, bar](Qt::MouseButton, QPoint at) {
-    State.DoBar = true;
-    bar(at);
-  });
-  connect(imgZBar, &TPickerImage::MouseMove, this, [this, bar](QPoint at) {
-    if (State.DoBar) bar(at);
-  });
-  connect(imgZBar, &TPickerImage::MouseUp, this, [this] { State.DoBar = false; });
-  auto alpha = [this](QPoint at) {
-    State.AlphaTo(at.y());
-    PaintColorPnl();
-  };
-  connect(imgAlpha, &TPickerImage::MouseDown, this, [this, alpha](Qt::MouseButton, QPoint at) {
-    State.DoAlpha = true;
-    alpha(at);
-  });
-  connect(imgAlpha, &TPickerImage::MouseMove, this, [this, alpha](QPoint at) {
-    if (State.DoAlpha) alpha(at);
-  });
-  connect(imgAlpha, &TPickerImage::MouseUp, this, [this] { State.DoAlpha = false; });
+  ConnectDrag(imgZBar, State.DoBar, [this](QPoint at) { State.BarTo(at.x()); });
+  ConnectDrag(imgAlpha, State.DoAlpha, [this](QPoint at) { State.AlphaTo(at.y()); });
   connect(imgColor, &TPickerImage::MouseDown, this, [this](Qt::MouseButton, QPoint at) {
     if (at.y() < 19) SetColor(State.OldColor, State.OldAlpha, false);
   });
   connect(imgPal, &TPickerImage::MouseDown, this, [this](Qt::MouseButton, QPoint at) {
     SetColor(PaletteColourAt(at.x(), at.y()), 255, true);
   });
+}
+
+void TfrmColorPicker::ConnectDrag(TPickerImage* image, bool& dragging,
+                                  const std::function<void(QPoint)>& move) {
+  auto to = [this, move](QPoint at) {
+    move(at);
+    PaintColorPnl();
+  };
+  connect(image, &TPickerImage::MouseDown, this, [&dragging, to](Qt::MouseButton, QPoint at) {
+    dragging = true;
+    to(at);
+  });
+  connect(image, &TPickerImage::MouseMove, this, [&dragging, to](QPoint at) {
+    if (dragging) to(at);
+  });
+  connect(image, &TPickerImage::MouseUp, this, [&dragging] { dragging = false; });
 }
 
 void TfrmColorPicker::SetColor(Colour colour, bool update) {

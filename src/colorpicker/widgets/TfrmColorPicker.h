@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <random>
 
 #include "colorpicker/PickerState.h"
@@ -52,6 +53,8 @@ class TfrmColorPicker : public QWidget {
   void CreateImages();
   void CreateFavourites();
   void ConnectImages();
+  // Down starts a drag, moves follow it while it lasts, up ends it.
+  void ConnectDrag(TPickerImage* image, bool& dragging, const std::function<void(QPoint)>& move);
   QLineEdit* AddEdit(const char* name, int tag, const QRect& place);
   QPushButton* AddButton(const char* name, const char* caption, const QRect& place,
                          const QString& hint);
