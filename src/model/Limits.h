@@ -27,6 +27,9 @@ inline constexpr std::size_t MaxTextBytes = 10000;
 inline constexpr std::int32_t MaxSimulatedValues = 1000000;
 // Cells of one heat map: as many as a 1000 x 1000 picture has pixels.
 inline constexpr std::int64_t MaxHeatMapCells = 1000000;
+// Points of one XY series: a million points are a few MB of script text and
+// far more markers than a picture has room for.
+inline constexpr std::int64_t MaxSeriesPoints = 1000000;
 // Bytes of a script file the window loads into its editor. An editor with
 // more text than this no longer answers to typing; such graphs are for
 // orbisk-render.

@@ -15,6 +15,7 @@
 #include "tracks/BarSeries.h"
 #include "tracks/HeatMap.h"
 #include "tracks/PlotConnector.h"
+#include "tracks/PlotLineSeries.h"
 #include "tracks/TrackCall.h"
 
 namespace orbisk {
@@ -139,8 +140,9 @@ void DrawBarSeriesFeature(const FeatureCall& call) {
 }
 
 void DrawXYSeriesFeature(const FeatureCall& call) {
-  // HOOK(XY series): PlotLineSeries(...), arguments as for the heat map.
-  (void)call;
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  PlotLineSeries(TrackCallOf(call, *f), f->List);
 }
 
 void DrawConnectorFeature(const FeatureCall& call) {

@@ -1,0 +1,138 @@
+#include <array>
+
+#include "model/Limits.h"
+#include "model/ScriptText.h"
+#include "model/Session.h"
+#include "tracks/BlockText.h"
+#include "tracks/SimulateData.h"
+#include "tracks/XYSeries.h"
+
+namespace orbisk {
+namespace {
+
+struct Reading {
+  Session& TheSession;
+  XYSeriesSettings& S;
+};
+
+using KeyRoutine = void (*)(Reading& r, std::string_view value);
+
+// On when the value, case-folded, contains a "t" anywhere.
+bool Flag(std::string_view value) {
+  return value.find_first_of("tT") != std::string_view::npos;
+}
+
+// A non-empty value is appended, with a ";" unless it ends with one.
+void Append(std::string& list, std::string_view value) {
+  if (value.empty()) return;
+  list.append(value);
+  if (list.back() != ';') list += ';';
+}
+
+// The same, except that a simulation replaces the whole list.
+void AppendOrSimulate(Reading& r, std::string& list, std::string_view value) {
+  if (IsSimulation(value)) {
+    list = SimulateData(r.TheSession, value);
+  } else {
+    Append(list, value);
+  }
+}
+
+// "min,max", split at the first ",".
+void ReadPair(std::string_view value, float& low, float& high) {
+  low = ReadItemNumber(GetArgument(value, ","));
+  high = ReadItemNumber(value);
+}
+
+void ReadXScale(Reading& r, std::string_view value) {
+  const std::string_view low = GetArgument(value, ",");
+  if (value == "auto") {
+    r.S.XMin = r.S.XMax = 0;
+    return;
+  }
+  r.S.XMin = ReadItemNumber(low);
+  r.S.XMax = ReadItemNumber(value);
+}
+
+struct XYKey {
+  std::string_view Name;
+  KeyRoutine Read;
+};
+
+constexpr std::array<XYKey, 18> Keys{{
+    {"line.steps", [](Reading& r, std::string_view v) { r.S.StepFunction = Flag(v); }},
+    {"line.show", [](Reading& r, std::string_view v) { r.S.ShowLines = Flag(v); }},
+    {"marker.show", [](Reading& r, std::string_view v) { r.S.ShowMarker = Flag(v); }},
+    {"marker.size", [](Reading& r, std::string_view v) { r.S.MarkerSize = ReadInt(v); }},
+    {"marker.pen.color", [](Reading& r, std::string_view v) { r.S.MarkerPColor = ValueToColor(v); }},
+    {"marker.brush.color",
+     [](Reading& r, std::string_view v) { r.S.MarkerBColor = ValueToColor(v); }},
+    {"marker.pen.width", [](Reading& r, std::string_view v) { r.S.MarkerPenWidth = ReadInt(v); }},
+    {"yscale", [](Reading& r, std::string_view v) { ReadPair(v, r.S.Min, r.S.Max); }},
+    {"xscale", ReadXScale},
+    {"error.show", [](Reading& r, std::string_view v) { r.S.ShowError = Flag(v); }},
+    {"error.pen.color", [](Reading& r, std::string_view v) { r.S.Ecolor = ValueToColor(v); }},
+    {"error.pen.width", [](Reading& r, std::string_view v) { r.S.ePenWidth = ReadInt(v); }},
+    {"error.size", [](Reading& r, std::string_view v) { r.S.eSize = ReadItemNumber(v); }},
+    // "xdata" is never simulated: such text is appended like any other.
+    {"xdata", [](Reading& r, std::string_view v) { Append(r.S.XData, v); }},
+    {"ydata", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.YData, v); }},
+    {"yerror", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.YError, v); }},
+    {"xerror", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.XError, v); }},
+    {"names", [](Reading& r, std::string_view v) { r.S.Names = v; }},  // a later line replaces
+}};
+
+// Item k of a list into field `field` of point k; items beyond the points
+// are ignored, points beyond the list keep 0.
+void Spread(std::string_view list, std::vector<tXYPoint>& points, float tXYPoint::*field) {
+  ListItems items(list);
+  std::string_view item;
+  for (tXYPoint& p : points) {
+    if (!items.Next(item)) break;
+    p.*field = ReadItemNumber(item);
+  }
+}
+
+}  // namespace
+
+void ReadXYSeries(Session& session, std::string_view text, XYSeriesSettings& s) {
+  Reading r{session, s};
+  BlockLines lines(text);
+  std::string keyBuffer;
+  std::string_view line;
+  while (lines.Next(line)) {
+    const KeyValue kv = SplitKeyValue(line);
+    const std::string_view key = LowerKey(kv.Key, keyBuffer);
+    for (const XYKey& entry : Keys) {
+      if (entry.Name != key) continue;
+      entry.Read(r, kv.Value);
+      break;
+    }
+  }
+}
+
+std::vector<tXYPoint> BuildXYPoints(Session& session, XYSeriesSettings& s) {
+  std::vector<tXYPoint> points;
+  ListItems items(s.YData);
+  std::string_view item;
+  while (items.Next(item)) {
+    if (static_cast<std::int64_t>(points.size()) == MaxSeriesPoints) {
+      session.AddLog("Limit: XY series of more than " + std::to_string(MaxSeriesPoints) +
+                     " points; the rest is not drawn");
+      break;
+    }
+    points.push_back({0, ReadItemNumber(item), 0, 0});
+  }
+  Spread(s.YError, points, &tXYPoint::error);
+  Spread(s.XError, points, &tXYPoint::xerror);
+  if (!s.XData.empty()) {
+    Spread(s.XData, points, &tXYPoint::x);
+  } else {
+    for (std::size_t k = 0; k < points.size(); ++k) points[k].x = static_cast<float>(k + 1);
+    s.XMin = 0.5f;
+    s.XMax = ToFloat(static_cast<double>(points.size()) + 0.5);
+  }
+  return points;
+}
+
+}  // namespace orbisk
