@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ReaderFixture.h"
+#include "model/ScriptText.h"
 
 namespace orbisk {
 
