@@ -9,7 +9,7 @@
 namespace orbisk {
 namespace {
 
-constexpr std::array<ConvertMenuEntry, 16> MenuEntries = {{
+constexpr std::array<ConvertMenuEntry, 15> MenuEntries = {{
     {1, "Anything to one row", "N1column1"},
     {2, "Multi column => Multi row data", "N2column1"},
     {3, "Multi row => Multi Row data", "MultinrowMultiRowdata1"},
@@ -97,7 +97,10 @@ ConversionDialog ConversionDialogFor(int mode, std::string_view heatmapParameter
 
 std::string ConvertPastedTable(int mode, std::string_view pasted,
                                std::span<const std::string> answers) {
-  const std::string text = RemoveCR(pasted);
+  // Tables pasted on this system rarely hold CR; copy only when they do.
+  std::string withoutCR;
+  std::string_view text = pasted;
+  if (pasted.find('\r') != std::string_view::npos) text = withoutCR = RemoveCR(pasted);
   const std::vector<std::string> a = Complete(ConversionDialogFor(mode, {}), answers);
   switch (mode) {
     case 1: return ConvertOneRow(text);

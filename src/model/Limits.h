@@ -35,4 +35,10 @@ inline constexpr std::int64_t MaxSeriesPoints = 1000000;
 // orbisk-render.
 inline constexpr std::int64_t MaxEditorScriptBytes = 256LL << 20;
 
+// Bytes of converted table text the script editor takes at once (inserting
+// 8 MB of short lines takes the editor a few seconds, 100 MB most of a
+// minute); larger results are refused with a message. The batch conversion
+// has no such limit.
+inline constexpr std::int64_t MaxConvertedTextInEditor = std::int64_t{8} << 20;
+
 }  // namespace orbisk
