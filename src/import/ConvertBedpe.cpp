@@ -32,6 +32,9 @@ void AppendConnector(std::string& out, std::string_view line) {
 
 std::string ConvertBedpe(std::string_view text) {
   std::string out;
+  // Pages of the reserve are touched only when written; growing by copies
+  // would move the whole text several times.
+  out.reserve(2 * text.size());
   ForEachLine(text, [&](std::string_view line) {
     if (!line.empty() && line[0] != '#') AppendConnector(out, line);
   });

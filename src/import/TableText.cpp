@@ -1,5 +1,6 @@
 #include "import/TableText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace orbisk {
@@ -37,10 +38,8 @@ std::size_t EndOfNumber(std::string_view text, std::size_t i) {
 }  // namespace
 
 std::string RemoveCR(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text)
-    if (c != '\r') out += c;
+  std::string out(text.size(), '\0');
+  out.erase(std::remove_copy(text.begin(), text.end(), out.begin(), '\r'), out.end());
   return out;
 }
 
