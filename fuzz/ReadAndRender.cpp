@@ -20,12 +20,33 @@ class SilentMessages final : public orbisk::UserMessages {
   void ShowError(std::string_view, std::string_view) override {}
 };
 
+// Include lines never open files here: every name gets the input itself (so
+// that nesting and cycles are explored), an empty name fails.
+class InputAsIncludes final : public orbisk::IncludeSource {
+ public:
+  explicit InputAsIncludes(std::string_view input) : Input_(input) {}
+  bool Load(const std::string& path, std::size_t limit, std::string& bytes,
+            std::string& error) override {
+    if (path.empty()) {
+      error = "no name";
+      return false;
+    }
+    bytes.assign(Input_.substr(0, limit + 1));
+    return true;
+  }
+
+ private:
+  std::string_view Input_;
+};
+
 void ReadAndRender(std::string_view text) {
   orbisk::Session session;
   orbisk::StringLog log;
   SilentMessages messages;
+  InputAsIncludes includes(text);
   session.Log = &log;
   session.Messages = &messages;
+  session.Includes = &includes;
   session.Random.seed(1);
   if (!orbisk::ParseGraph(session, text)) return;
   orbisk::RecordingCanvas canvas(session.Picture.Width, session.Picture.Height);

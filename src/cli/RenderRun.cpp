@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -33,6 +34,7 @@ constexpr const char* Program = "orbisk-render";
 struct Script {
   std::string Name;  // as shown in messages
   std::string Text;
+  std::string Folder;  // relative include names resolve against it; empty: working directory
 };
 
 // The Info/Log lines, one per line of text.
@@ -77,6 +79,7 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
       return false;
     }
     script.Text = DecodeScriptText(script.Text);
+    if (name != "-") script.Folder = std::filesystem::path(name).parent_path().string();
     scripts.push_back(std::move(script));
   }
   return true;
@@ -105,6 +108,7 @@ bool FitPicture(Session& session, Picture& picture, const RunStreams& streams) {
 bool Update(Session& session, Picture& picture, const Script& script, const RunStreams& streams,
             ConsoleMessages& messages) {
   messages.SetContext(std::string(Program) + ": " + script.Name);
+  session.ScriptFolder = script.Folder;
   try {
     if (!ParseGraph(session, script.Text)) return false;
     if (!FitPicture(session, picture, streams)) return false;

@@ -41,4 +41,17 @@ inline constexpr std::int64_t MaxEditorScriptBytes = 256LL << 20;
 // has no such limit.
 inline constexpr std::int64_t MaxConvertedTextInEditor = std::int64_t{8} << 20;
 
+// Include files: nesting depth (a file that includes itself stops there),
+// files and bytes read through "inc" lines in one reading, nested ones counted.
+inline constexpr std::int32_t MaxIncludeDepth = 16;
+inline constexpr std::int64_t MaxIncludesPerReading = 10000;
+inline constexpr std::int64_t MaxIncludedBytes = std::int64_t{1} << 30;
+// Variables: the length of a line after pasting, and the bytes that pasting,
+// the variable stack and dumps may copy in one reading (a variable that pastes
+// itself doubles a line with every use).
+inline constexpr std::int64_t MaxSubstitutedLine = std::int64_t{1} << 24;
+inline constexpr std::int64_t MaxVariableWork = std::int64_t{1} << 30;
+// Bytes held by the hundred entries of the variable stack.
+inline constexpr std::int64_t MaxVariableStackBytes = std::int64_t{1} << 28;
+
 }  // namespace orbisk

@@ -5,7 +5,9 @@
 // core is global.
 #include <cstdint>
 #include <random>
+#include <string>
 
+#include "model/IncludeSource.h"
 #include "model/LogSink.h"
 #include "model/Orbisk.h"
 #include "model/ReaderState.h"
@@ -25,6 +27,11 @@ struct Session {
   PictureSize Picture;          // the size of the render picture BM
   LogSink* Log = nullptr;       // TheMemo; null discards the lines
   UserMessages* Messages = nullptr;
+  // Folder of the script about to be read: relative "inc" names resolve
+  // against it (nested includes against the including file's folder); empty
+  // means the working directory.
+  std::string ScriptFolder;
+  IncludeSource* Includes = nullptr;  // null: include files come from the file system
   std::mt19937 Random{std::random_device{}()};
 
   void AddLog(std::string_view line) const {

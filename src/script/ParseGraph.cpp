@@ -5,8 +5,10 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "script/FeatureLine.h"
+#include "script/FlowControl.h"
 #include "script/FontLine.h"
 #include "script/Reading.h"
+#include "script/Variables.h"
 
 namespace orbisk {
 namespace {
@@ -23,18 +25,10 @@ std::string WithoutCR(std::string_view hs) {
   return text;
 }
 
-bool StartsWithLower(std::string_view line, std::string_view prefix) {
-  if (line.size() < prefix.size()) return false;
-  return LowerAscii(line.substr(0, prefix.size())) == prefix;
-}
-
 void DispatchKey(Reading& r, std::string_view key, std::string_view value) {
   ReaderState& st = r.S.Reader;
   const auto sub = [&key] { return key.substr(key.find('.') + 1); };
-  if (StartsWith(key, "exit") || key == "goto" || StartsWith(key, "inc") ||
-      StartsWith(key, "variables.")) {
-    return;  // flow control and variable sets: not handled by this reader yet
-  }
+  if (ReadFlowLine(r, key, value)) return;
   if (StartsWith(key, "graph.")) return ReadGraphKey(r, sub(), value);
   if (key == "brush.color") {
     st.TheBrushColor = value == "pencolor" ? st.ThePenColor : ValueToColor(value);
@@ -53,11 +47,17 @@ void DispatchKey(Reading& r, std::string_view key, std::string_view value) {
 
 // One script line; `lowered` is a buffer reused from line to line.
 void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
-  if (StartsWithLower(line, "def") || StartsWithLower(line, "undef")) {
-    return;  // defines and undefines: not handled by this reader yet
-  }
-  if (!line.empty() && line.front() == '#') return;
+  if (StartsWithLower(line, "def")) return Define(r.S.Reader, line);
+  if (StartsWithLower(line, "undef")) return Undefine(r.S.Reader, line);
   lowered.assign(line);
+  if (line.find('$') != std::string_view::npos) SubstituteVariables(r, lowered);
+  if (!lowered.empty() && lowered.front() == '#') return;
+  if (StartsWithLower(lowered, "inc")) {
+    // File names keep their case, so the include is read before lower-casing.
+    std::string_view name = lowered;
+    GetArgument(name, "=");
+    return ReadInclude(r, name);
+  }
   LowerAsciiInPlace(lowered);
   std::string_view value = lowered;
   const std::string_view key = GetArgument(value, "=");
@@ -65,6 +65,11 @@ void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
 }
 
 }  // namespace
+
+bool StartsWithLower(std::string_view line, std::string_view prefix) {
+  if (line.size() < prefix.size()) return false;
+  return LowerAscii(line.substr(0, prefix.size())) == prefix;
+}
 
 void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view value) {
   if (key == "segment") {
@@ -106,6 +111,13 @@ std::int32_t LimitCount(const Session& s, std::string_view key, std::int64_t req
 }
 
 bool ParseGraph(Session& session, std::string_view hs) {
+  ReadingRun run;
+  run.Folder = session.ScriptFolder;
+  return ReadScriptText(session, hs, run, 0);
+}
+
+bool ReadScriptText(Session& session, std::string_view hs, ReadingRun& run,
+                    std::int32_t textNumber) {
   const std::string text = WithoutCR(hs);
   std::string_view rest = text;
   const std::string header = LowerAscii(GetArgument(rest, "\n"));
@@ -117,15 +129,18 @@ bool ParseGraph(Session& session, std::string_view hs) {
   }
   Reading reading{session};
   reading.Rest = &rest;
+  reading.Substitute = SubstituteVariables;
+  reading.Run = &run;
   SourceRef& position = session.Reader.Position;
-  position = SourceRef{0, 1};
+  // The header is line 1 of a script; an included text's header is made up.
+  position = SourceRef{textNumber, textNumber == 0 ? 1 : 0};
   std::string lowered;
   while (!rest.empty() && !reading.Stop) {
     const std::string_view line = GetArgument(rest, "\n");
     ++position.Line;
     ReadLine(reading, line, lowered);
   }
-  return true;
+  return !run.Failed;
 }
 
 }  // namespace orbisk

@@ -12,6 +12,8 @@
 
 namespace orbisk {
 
+struct ReadingRun;
+
 struct Reading {
   Session& S;
   float RightSpacer = 0.0f;  // an empty "segment.rightspacer=" before any value uses 0
@@ -21,7 +23,12 @@ struct Reading {
   // Replaces the variables in a line that holds "$" (block lines go through
   // it as well); unset, lines stay as they are.
   void (*Substitute)(Reading& r, std::string& line) = nullptr;
+  // What this reading shares with the readings of its include files.
+  ReadingRun* Run = nullptr;
 };
+
+// Whether `line` begins with the lower-case `prefix`, ignoring the case of A-Z.
+bool StartsWithLower(std::string_view line, std::string_view prefix);
 
 // Key readers, tried in the order of the line loop. `sub` is the key text
 // after the first "." of the key.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -128,8 +129,11 @@ TEST_F(RenderProgram, ExitStatusAndMessages) {
   const QString refused = Script("refused.txt", "hello\ngraph.bandnum=1\n");
   const QString zeroRange =
       Script("zero.txt", QByteArray(OneBand) + "graph.datarange=5,5\ngraph.bandnum=1\n");
+  const QString missingInclude =
+      Script("inc.txt", QByteArray(OneBand) + "inc=Missing.TXT\n");
   const QString out = Path("out.png");
   const Case cases[] = {
+      {{missingInclude, "-o", out}, 1, "\"Missing.TXT\""},
       {{refused, "-o", out}, 1, "Unknown data format."},
       {{good, refused, "-o", out}, 1, "refused.txt: Unknown data format."},
       {{zeroRange, "-o", out}, 1, "zero.txt"},
@@ -267,6 +271,18 @@ TEST_F(RenderProgram, ReadsScriptsInEveryEncodingAndLineEnd) {
   EXPECT_EQ(refused.Exit, 1);
   EXPECT_TRUE(refused.Err.contains("Unknown data format.")) << refused.Err.toStdString();
   EXPECT_FALSE(QFile::exists(Path("bin.bmp")));
+}
+
+// The program runs elsewhere; the include is found beside the script.
+TEST_F(RenderProgram, ReadsIncludesBesideTheScript) {
+  QByteArray body = OneBand;
+  body.replace("QX-Orbisk_v1.00a\n", "");
+  ASSERT_TRUE(QDir(Dir.path()).mkpath("Parts"));
+  Script("Parts/Ring.TXT", Utf16(body, false));
+  const ProgramRun run =
+      Start({Script("main.txt", "QX-Orbisk_v1.00a\ninc=Parts/Ring.TXT\n"), "-o", Path("inc.png")});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  ExpectOneRing(QImage(Path("inc.png")));
 }
 
 TEST_F(RenderProgram, RendersTheSampleScript) {

@@ -1,0 +1,79 @@
+#include "script/FlowControl.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "model/ScriptText.h"
+#include "model/Session.h"
+#include "script/Reading.h"
+#include "script/Variables.h"
+
+namespace orbisk {
+namespace {
+
+// Finds a label in a line in time linear in both (Knuth-Morris-Pratt): a
+// label and lines of millions of characters must not multiply.
+class LabelFinder {
+ public:
+  explicit LabelFinder(std::string_view label) : Label_(label), Border_(label.size() + 1, 0) {
+    std::uint32_t k = 0;
+    for (std::size_t i = 1; i < label.size(); ++i) {
+      while (k > 0 && label[i] != label[k]) k = Border_[k];
+      if (label[i] == label[k]) ++k;
+      Border_[i + 1] = k;
+    }
+  }
+
+  bool In(std::string_view line) const {
+    std::size_t k = 0;
+    for (const char c : line) {
+      while (k > 0 && c != Label_[k]) k = Border_[k];
+      if (c == Label_[k] && ++k == Label_.size()) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string_view Label_;
+  std::vector<std::uint32_t> Border_;  // longest border of each prefix
+};
+
+}  // namespace
+
+void LogLimitOnce(Reading& r, LimitLog which, const std::string& line) {
+  if (r.Run != nullptr) {
+    if ((r.Run->Logged & which) != 0) return;
+    r.Run->Logged |= which;
+  }
+  r.S.AddLog(line);
+}
+
+bool ReadFlowLine(Reading& r, std::string_view key, std::string_view value) {
+  if (StartsWith(key, "exit")) {
+    r.Stop = true;
+  } else if (key == "goto") {
+    SkipToLabel(r, value);
+  } else if (StartsWith(key, "variables.")) {
+    ReadVariablesKey(r, key.substr(key.find('.') + 1), value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void SkipToLabel(Reading& r, std::string_view label) {
+  if (r.Rest == nullptr) return;
+  std::string_view& rest = *r.Rest;
+  const LabelFinder finder(label);
+  std::string lowered;
+  while (!rest.empty()) {
+    const std::string_view line = GetArgument(rest, "\n");
+    ++r.S.Reader.Position.Line;
+    if (label.empty() || !StartsWithLower(line, "label=")) continue;
+    lowered.assign(line);
+    LowerAsciiInPlace(lowered);
+    if (finder.In(lowered)) return;
+  }
+}
+
+}  // namespace orbisk

@@ -1,0 +1,107 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "model/Limits.h"
+#include "model/Session.h"
+#include "model/TextDecode.h"
+#include "script/FlowControl.h"
+#include "script/Reading.h"
+
+namespace orbisk {
+namespace {
+
+bool LoadFile(const std::string& path, std::size_t limit, std::string& bytes,
+              std::string& error) {
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = "it is a folder";
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    return false;
+  }
+  char buffer[65536];
+  std::size_t got = 0;
+  while (bytes.size() <= limit && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    bytes.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) error = "read error";
+  return !failed;
+}
+
+// Checks the limits of the run; false (with one log line) when the include
+// is not to be read.
+bool WithinIncludeLimits(Reading& r, std::string_view name) {
+  const ReadingRun& run = *r.Run;
+  const std::string line = "Limit: inc=" + std::string(name) + " not read: ";
+  if (run.Depth >= MaxIncludeDepth) {
+    LogLimitOnce(r, DepthLogged, line + "includes nest deeper than " +
+                                     std::to_string(MaxIncludeDepth));
+    return false;
+  }
+  if (run.Includes >= MaxIncludesPerReading) {
+    LogLimitOnce(r, IncludesLogged, line + "more than " + std::to_string(MaxIncludesPerReading) +
+                                        " include files in one reading");
+    return false;
+  }
+  return true;
+}
+
+void ReportMissing(Reading& r, std::string_view name, const std::string& error) {
+  r.Run->Failed = true;
+  r.Stop = true;
+  const std::string text = "Cannot read the include file \"" + std::string(name) + "\" (line " +
+                           std::to_string(r.S.Reader.Position.Line) + "): " + error;
+  r.S.AddLog(text);
+  if (r.S.Messages != nullptr) r.S.Messages->ShowError(text, "Orb-Isk");
+}
+
+// Reads the included text with the run's folder and depth set for it.
+void ReadNested(Reading& r, const std::string& path, const std::string& bytes) {
+  ReadingRun& run = *r.Run;
+  const std::string text = "qx-orbisk\n" + DecodeScriptText(bytes);
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  folder.swap(run.Folder);
+  const SourceRef position = r.S.Reader.Position;
+  ++run.Depth;
+  ReadScriptText(r.S, text, run, ++run.Texts);
+  --run.Depth;
+  r.S.Reader.Position = position;
+  run.Folder.swap(folder);
+  if (run.Failed) r.Stop = true;
+}
+
+}  // namespace
+
+std::string ResolveInclude(std::string_view folder, std::string_view name) {
+  const std::filesystem::path file{std::string(name)};
+  if (folder.empty() || file.is_absolute()) return file.string();
+  return (std::filesystem::path{std::string(folder)} / file).string();
+}
+
+void ReadInclude(Reading& r, std::string_view name) {
+  if (r.Run == nullptr || !WithinIncludeLimits(r, name)) return;
+  ReadingRun& run = *r.Run;
+  ++run.Includes;
+  const std::string path = ResolveInclude(run.Folder, name);
+  const auto left = static_cast<std::size_t>(MaxIncludedBytes - run.IncludedBytes);
+  std::string bytes, error;
+  const bool loaded = r.S.Includes != nullptr ? r.S.Includes->Load(path, left, bytes, error)
+                                              : LoadFile(path, left, bytes, error);
+  if (!loaded) return ReportMissing(r, name, error);
+  if (bytes.size() > left) {
+    LogLimitOnce(r, IncludedBytesLogged,
+                 "Limit: inc=" + std::string(name) + " not read: include files exceed " +
+                     std::to_string(MaxIncludedBytes) + " bytes in one reading");
+    return;
+  }
+  run.IncludedBytes += static_cast<std::int64_t>(bytes.size());
+  ReadNested(r, path, bytes);
+}
+
+}  // namespace orbisk

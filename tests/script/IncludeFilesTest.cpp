@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "script/FeatureFixture.h"
+#include "script/FlowControl.h"
+
+namespace orbisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder of script files for each test.
+class IncludeFolder {
+ public:
+  IncludeFolder() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    Root = fs::path(testing::TempDir()) / ("orbisk-inc-" + std::string(test->name()));
+    fs::remove_all(Root);
+    fs::create_directories(Root);
+  }
+  ~IncludeFolder() { fs::remove_all(Root); }
+
+  void Write(const std::string& name, const std::string& bytes) const {
+    fs::create_directories((Root / name).parent_path());
+    std::ofstream(Root / name, std::ios::binary) << bytes;
+  }
+
+  fs::path Root;
+};
+
+class IncludeTest : public ReaderTest {
+ protected:
+  IncludeTest() { S.ScriptFolder = Files.Root.string(); }
+
+  std::size_t LogCount(const std::string& line) const {
+    return static_cast<std::size_t>(std::count(Log.Lines.begin(), Log.Lines.end(), line));
+  }
+
+  IncludeFolder Files;
+};
+
+// The nested file finds its own include beside itself, not beside the
+// script; names keep their case; variables pass both ways; "exit" ends only
+// the included text; the marks and line ends of each file are decoded.
+TEST_F(IncludeTest, NestedIncludesResolveAgainstTheIncludingFile) {
+  Files.Write("Sub/Part.TXT", "\xEF\xBB\xBF" "define=$1:from part\r\ninc=leaf.txt\r\npen.width=$2\r\n");
+  Files.Write("Sub/leaf.txt", "define=$2:7\rexit\rpen.width=99\r");
+  Files.Write("leaf.txt", "define=$2:wrong\n");
+  ASSERT_TRUE(Read("define=$3:main\ninc=Sub/Part.TXT\nvariables.name=$1 $3"));
+  EXPECT_EQ(S.Reader.ThePenWidth, 7.0f);
+  EXPECT_EQ(S.Reader.Var(-1), "from part main");
+  EXPECT_TRUE(Log.Lines.empty());
+}
+
+TEST_F(IncludeTest, WithoutAScriptFolderNamesAreTakenAsGiven) {
+  Files.Write("abs.txt", "pen.width=5\n");
+  S.ScriptFolder.clear();
+  ASSERT_TRUE(Read("inc=" + (Files.Root / "abs.txt").string()));
+  EXPECT_EQ(S.Reader.ThePenWidth, 5.0f);
+}
+
+TEST(ResolveInclude, AgainstAFolder) {
+  struct Case {
+    const char* Folder;
+    const char* Name;
+    const char* Path;
+  };
+  const Case cases[] = {
+      {"", "a.txt", "a.txt"},
+      {"", "Sub/A.txt", "Sub/A.txt"},
+      {"/x/y", "a.txt", "/x/y/a.txt"},
+      {"/x/y/", "a.txt", "/x/y/a.txt"},
+      {"/x/y", "../a.txt", "/x/y/../a.txt"},
+      {"/x/y", "/abs/a.txt", "/abs/a.txt"},
+      {"rel", "a.txt", "rel/a.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolveInclude(c.Folder, c.Name), c.Path) << c.Name;
+}
+
+// A file that cannot be read ends every reading it is nested in; the message
+// names the file as written.
+TEST_F(IncludeTest, AMissingFileEndsTheWholeReading) {
+  Files.Write("outer.txt", "pen.width=2\ninc=Missing.TXT\npen.width=3\n");
+  fs::create_directories(Files.Root / "folder.txt");
+  struct Case {
+    const char* Lines;
+    const char* Named;
+  };
+  const Case cases[] = {
+      {"pen.width=1\ninc=Missing.TXT\npen.width=4", "\"Missing.TXT\""},
+      {"pen.width=1\ninc=outer.txt\npen.width=4", "\"Missing.TXT\""},
+      {"pen.width=1\ninc=folder.txt\npen.width=4", "\"folder.txt\""},
+      {"pen.width=1\ninc=\npen.width=4", "\"\""},
+  };
+  for (const Case& c : cases) {
+    Messages.Shown.clear();
+    ASSERT_FALSE(Read(c.Lines)) << c.Lines;
+    EXPECT_NE(S.Reader.ThePenWidth, 4.0f) << c.Lines;
+    EXPECT_NE(S.Reader.ThePenWidth, 3.0f) << c.Lines;
+    ASSERT_EQ(Messages.Shown.size(), 1u) << c.Lines;
+    EXPECT_NE(Messages.Shown[0].first.find(c.Named), std::string::npos) << Messages.Shown[0].first;
+    EXPECT_EQ(Messages.Shown[0].second, "Orb-Isk");
+  }
+  ASSERT_TRUE(Read("pen.width=4"));  // the next reading starts afresh
+  EXPECT_EQ(S.Reader.ThePenWidth, 4.0f);
+}
+
+// A file that includes itself stops at the nesting limit; one that includes
+// itself twice stops at the count limit. Each limit is logged once.
+TEST_F(IncludeTest, CyclesEnd) {
+  Files.Write("self.txt", "variables.dump\ninc=self.txt\n");
+  ASSERT_TRUE(Read("inc=self.txt\npen.width=6"));
+  EXPECT_EQ(S.Reader.ThePenWidth, 6.0f);
+  EXPECT_EQ(LogCount("Variable's dump:"), 16u);
+  EXPECT_EQ(LogCount("Limit: inc=self.txt not read: includes nest deeper than 16"), 1u);
+
+  Log.Lines.clear();
+  Files.Write("twice.txt", "variables.dump\ninc=twice.txt\ninc=twice.txt\n");
+  ASSERT_TRUE(Read("inc=twice.txt"));
+  EXPECT_EQ(LogCount("Variable's dump:"), 10000u);
+  EXPECT_EQ(LogCount("Limit: inc=twice.txt not read: includes nest deeper than 16"), 1u);
+  EXPECT_EQ(LogCount("Limit: inc=twice.txt not read: more than 10000 include files in one reading"),
+            1u);
+}
+
+class ServedIncludes final : public IncludeSource {
+ public:
+  bool Load(const std::string& path, std::size_t, std::string& bytes, std::string& error) override {
+    Asked.push_back(path);
+    if (path.ends_with("none")) {
+      error = "not served";
+      return false;
+    }
+    bytes = "pen.width=8\n";
+    return true;
+  }
+  std::vector<std::string> Asked;
+};
+
+TEST_F(IncludeTest, AHostCanServeTheFiles) {
+  ServedIncludes served;
+  S.Includes = &served;
+  S.ScriptFolder = "/scripts";
+  ASSERT_TRUE(Read("inc=/etc/Passwd"));
+  EXPECT_EQ(S.Reader.ThePenWidth, 8.0f);
+  ASSERT_FALSE(Read("inc=a/none"));
+  EXPECT_EQ(served.Asked, (std::vector<std::string>{"/etc/Passwd", "/scripts/a/none"}));
+  EXPECT_NE(Messages.Shown.at(0).first.find("not served"), std::string::npos);
+}
+
+class IncludedFeatures : public FeatureTest {
+ protected:
+  IncludeFolder Files;
+};
+
+// Features from an included file name its text and its own line numbers;
+// the including script's count goes on after the include.
+TEST_F(IncludedFeatures, NameTheirTextAndLine) {
+  Files.Write("f.txt", "# first line\nfeature=type:marker;3,4\n");
+  S.ScriptFolder = Files.Root.string();
+  ASSERT_TRUE(Read("inc=f.txt\nfeature=type:marker;1,2"));
+  const auto stored = Features();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].Feature.Source.Text, 1);
+  EXPECT_EQ(stored[0].Feature.Source.Line, 2);
+  EXPECT_EQ(stored[1].Feature.Source.Text, 0);
+  EXPECT_EQ(stored[1].Feature.Source.Line, 3);
+}
+
+}  // namespace
+}  // namespace orbisk
