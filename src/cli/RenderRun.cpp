@@ -14,16 +14,13 @@
 
 #include "cli/CliOptions.h"
 #include "demos/DemoScripts.h"
-#include "model/ArithmeticFault.h"
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "model/TextDecode.h"
 #include "platform/qt/ConsoleMessages.h"
+#include "platform/qt/GraphUpdate.h"
 #include "platform/qt/Picture.h"
-#include "platform/qt/QtCanvas.h"
 #include "render/Antialiasing.h"
-#include "pass/OrbiskToBM.h"
-#include "script/ParseGraph.h"
 
 namespace orbisk {
 
@@ -85,43 +82,17 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
   return true;
 }
 
-// The reader limits the size it asks for; the picture limits it again, and
-// the session is told the size the render really gets.
-bool FitPicture(Session& session, Picture& picture, const RunStreams& streams) {
-  const PictureSize wanted = session.Picture;
-  if (wanted.Width == picture.Width() && wanted.Height == picture.Height()) return true;
-  if (!picture.Resize(wanted.Width, wanted.Height)) {
-    streams.Err << Program << ": no memory for a picture of " << wanted.Width << " x "
-                << wanted.Height << '\n';
-    return false;
-  }
-  if (picture.Width() != wanted.Width || picture.Height() != wanted.Height) {
-    session.AddLog("Picture size limited to " + std::to_string(picture.Width()) + " x " +
-                   std::to_string(picture.Height()));
-    session.Picture = {picture.Width(), picture.Height()};
-  }
-  return true;
-}
-
 // One Update: read the script into the session, then render. Returns false
 // (after saying why) when the script is refused or the render stops.
 bool Update(Session& session, Picture& picture, const Script& script, const RunStreams& streams,
             ConsoleMessages& messages) {
   messages.SetContext(std::string(Program) + ": " + script.Name);
   session.ScriptFolder = script.Folder;
-  try {
-    if (!ParseGraph(session, script.Text)) return false;
-    if (!FitPicture(session, picture, streams)) return false;
-    const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
-    OrbiskToBM(session, *canvas);
-  } catch (const ArithmeticFault& fault) {
-    streams.Err << Program << ": " << script.Name << ": " << fault.what() << '\n';
-    return false;
-  } catch (const std::exception& failure) {
-    streams.Err << Program << ": " << script.Name << ": " << failure.what() << '\n';
-    return false;
+  const UpdateResult result = UpdateGraph(session, picture, script.Text);
+  if (!result.Ok() && !result.Message.empty()) {
+    streams.Err << Program << ": " << script.Name << ": " << result.Message << '\n';
   }
-  return true;
+  return result.Ok();
 }
 
 int WritePicture(const CliOptions& options, Picture& picture, const RunStreams& streams) {

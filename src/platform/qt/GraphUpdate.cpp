@@ -1,0 +1,66 @@
+#include "platform/qt/GraphUpdate.h"
+
+#include <exception>
+#include <memory>
+#include <new>
+
+#include "model/ArithmeticFault.h"
+#include "model/Session.h"
+#include "pass/OrbiskToBM.h"
+#include "platform/qt/Picture.h"
+#include "platform/qt/QtCanvas.h"
+#include "script/ParseGraph.h"
+
+namespace orbisk {
+
+namespace {
+
+// The reader limits the size it asks for; the picture limits it again, and
+// the session is told the size the render really gets.
+bool FitPicture(Session& session, Picture& picture, UpdateResult& result) {
+  const PictureSize wanted = session.Picture;
+  if (wanted.Width == picture.Width() && wanted.Height == picture.Height()) return true;
+  if (!picture.Resize(wanted.Width, wanted.Height)) {
+    result = {UpdateOutcome::NoMemory, "no memory for a picture of " +
+                                           std::to_string(wanted.Width) + " x " +
+                                           std::to_string(wanted.Height)};
+    return false;
+  }
+  if (picture.Width() != wanted.Width || picture.Height() != wanted.Height) {
+    session.AddLog("Picture size limited to " + std::to_string(picture.Width()) + " x " +
+                   std::to_string(picture.Height()));
+    session.Picture = {picture.Width(), picture.Height()};
+  }
+  return true;
+}
+
+}  // namespace
+
+UpdateResult RenderGraph(Session& session, Picture& picture) {
+  UpdateResult result;
+  try {
+    if (!FitPicture(session, picture, result)) return result;
+    const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
+    OrbiskToBM(session, *canvas);
+  } catch (const ArithmeticFault& fault) {
+    result = {UpdateOutcome::Fault, fault.what()};
+  } catch (const std::bad_alloc&) {
+    result = {UpdateOutcome::NoMemory, "not enough memory to draw the graph"};
+  } catch (const std::exception& failure) {
+    result = {UpdateOutcome::Fault, failure.what()};
+  }
+  return result;
+}
+
+UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script) {
+  try {
+    if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
+  } catch (const std::bad_alloc&) {
+    return {UpdateOutcome::NoMemory, "not enough memory to read the script"};
+  } catch (const std::exception& failure) {
+    return {UpdateOutcome::Fault, failure.what()};
+  }
+  return RenderGraph(session, picture);
+}
+
+}  // namespace orbisk

@@ -1,0 +1,33 @@
+#pragma once
+// One Update as every shell runs it (the window, orbisk-render): read a script
+// into the session, give the picture the size the script asks for, render.
+// Direct edits of the model only re-render.
+#include <string>
+#include <string_view>
+
+namespace orbisk {
+
+class Picture;
+struct Session;
+
+enum class UpdateOutcome {
+  Done,
+  Refused,   // the reader refused the text and has told the user why
+  Fault,     // the render stopped (ArithmeticFault or another error); see Message
+  NoMemory,  // the picture could not be given the size asked for
+};
+
+struct UpdateResult {
+  UpdateOutcome Outcome = UpdateOutcome::Done;
+  std::string Message;  // for Fault and NoMemory: what to tell the user
+  bool Ok() const { return Outcome == UpdateOutcome::Done; }
+};
+
+// ParseGraph, then RenderGraph. What was drawn before a fault stays.
+UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script);
+
+// Resizes the picture to the session's picture size (logging when it had to
+// be limited) and runs the render pass.
+UpdateResult RenderGraph(Session& session, Picture& picture);
+
+}  // namespace orbisk
