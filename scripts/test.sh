@@ -23,7 +23,9 @@ cmake --build build-asan -j"$jobs"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DORBISK_WITH_QT=OFF -DORBISK_BUILD_TESTS=OFF \
   -DORBISK_BUILD_BENCH=OFF -DORBISK_BUILD_FUZZ=ON -DORBISK_SANITIZE=ON
-cmake --build build-fuzz -j"$jobs" --target orbisk_fuzz orbisk_fuzz_clip
+cmake --build build-fuzz -j"$jobs" --target orbisk_fuzz orbisk_fuzz_clip orbisk_fuzz_convert
 ./build-fuzz/fuzz/orbisk_fuzz -runs=0 fuzz/regressions fuzz/seeds
 ./build-fuzz/fuzz/orbisk_fuzz_clip -runs=100000 -seed=1
+./build-fuzz/fuzz/orbisk_fuzz_convert -runs=0 fuzz/convert-seeds
+./build-fuzz/fuzz/orbisk_fuzz_convert -runs=5000 -seed=1
 echo "all tests passed"
