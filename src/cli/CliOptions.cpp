@@ -41,6 +41,8 @@ void CheckConvert(CliParse& parse) {
     parse.Error = "--convert reads one table";
   } else if (!options.Output.empty()) {
     parse.Error = "--convert writes the script text to standard output; -o does not apply";
+  } else if (!options.SaveGraph.empty()) {
+    parse.Error = "--convert reads no graph; --save-graph does not apply";
   }
 }
 
@@ -89,6 +91,8 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
     if (TakeValue(cursor, name, value, parse.Error)) options.Demo = *value;
   } else if (name == "--log") {
     if (TakeValue(cursor, name, value, parse.Error)) options.LogFile = *value;
+  } else if (name == "--save-graph") {
+    if (TakeValue(cursor, name, value, parse.Error)) options.SaveGraph = *value;
   } else if (name == "--convert") {
     if (!TakeValue(cursor, name, value, parse.Error)) return;
     options.Convert = ReadMode(*value);
@@ -184,6 +188,8 @@ and writes the picture of the last render.
   --seed N           seed the random generator (0..4294967295), for
                      repeatable pictures
   --log FILE         write the Info/Log lines to FILE ("-": standard error)
+  --save-graph FILE  after the last script (and its picture), write the graph
+                     model to FILE as a script
   --convert MODE     convert a pasted table (TAB between fields) from the
                      one file given, or standard input, into script text on
                      standard output, and render nothing. MODE is a tag of

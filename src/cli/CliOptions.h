@@ -20,6 +20,7 @@ struct CliOptions {
   bool Raw = false;                  // skip the export smoothing
   std::optional<std::uint32_t> Seed;
   std::string LogFile;               // empty: lines discarded; "-": standard error
+  std::string SaveGraph;             // --save-graph FILE: the model as a script; empty: none
   bool Help = false;
   std::optional<int> Convert;        // --convert MODE: convert a pasted table, no render
   std::vector<std::string> Answers;  // --answer TEXT: the conversion dialog's fields in order

@@ -1,5 +1,6 @@
 #include "cli/RenderRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include "cli/CliOptions.h"
+#include "cli/SaveGraphRun.h"
 #include "demos/DemoScripts.h"
 #include "model/Limits.h"
 #include "model/Session.h"
@@ -157,7 +159,9 @@ int RunRender(const CliOptions& options, RunStreams streams) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
     return 2;
   }
-  return WritePicture(options, picture, streams);
+  const int pictureStatus = WritePicture(options, picture, streams);
+  if (options.SaveGraph.empty()) return pictureStatus;
+  return std::max(pictureStatus, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
 }
 
 }  // namespace orbisk

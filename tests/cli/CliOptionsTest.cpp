@@ -12,7 +12,7 @@ CliParse Parse(std::vector<std::string> args) { return ParseCliArguments(args); 
 
 TEST(CliOptions, ReadsEveryOptionInEitherForm) {
   const CliParse parse = Parse({"a.txt", "-o", "out.BMP", "--raw", "--seed", "4294967295",
-                                "--log=-", "-", "--", "--raw"});
+                                "--log=-", "--save-graph", "g.txt", "-", "--", "--raw"});
   ASSERT_TRUE(parse.Ok()) << parse.Error;
   const CliOptions& o = parse.Options;
   EXPECT_EQ(o.Scripts, (std::vector<std::string>{"a.txt", "-", "--raw"}));
@@ -21,6 +21,7 @@ TEST(CliOptions, ReadsEveryOptionInEitherForm) {
   EXPECT_TRUE(o.Raw);
   EXPECT_EQ(o.Seed, 4294967295u);
   EXPECT_EQ(o.LogFile, "-");
+  EXPECT_EQ(o.SaveGraph, "g.txt");
   EXPECT_FALSE(o.Help);
 
   const CliParse plain = Parse({"--output=x.png", "b.txt"});
@@ -51,6 +52,8 @@ TEST(CliOptions, RefusesBadCommandLines) {
       {{"a.txt", "-x"}, "unknown option -x"},
       {{"a.txt", "-o"}, "needs a value"},
       {{"a.txt", "--log"}, "needs a value"},
+      {{"a.txt", "--save-graph"}, "needs a value"},
+      {{"--convert", "301", "--save-graph", "g.txt"}, "--save-graph does not apply"},
       {{"a.txt", "-o", "x.jpg"}, "picture format"},
       {{"a.txt", "-o", "png"}, "picture format"},
       {{"a.txt", "--seed", "-1"}, "--seed"},

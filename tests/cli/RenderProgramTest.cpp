@@ -299,5 +299,36 @@ TEST_F(RenderProgram, RendersTheSampleScript) {
   EXPECT_GT(coloured, image.width() / 20);
 }
 
+// The saved graph is a script that draws the same picture again.
+TEST_F(RenderProgram, SavesTheGraphAsAScriptThatRendersTheSamePicture) {
+  // "graph.arc" also starts the arc at 0, as the saved graph does.
+  const QString script =
+      Script("one.txt", QByteArray(OneBand) + "graph.arc=300\ngraph.width=700\ngraph.height=900\n");
+  const ProgramRun run =
+      Start({script, "-o", Path("a.png"), "--raw", "--save-graph", Path("graph.txt")});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.contains("graph.txt"));
+  QFile saved(Path("graph.txt"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray text = saved.readAll();
+  EXPECT_TRUE(text.startsWith("QX-Orbisk_v1.00a\r\n\r\n#---")) << text.left(40).toStdString();
+  EXPECT_TRUE(text.contains("\r\ngraph.width=700\r\ngraph.height=700\r\n"));
+
+  // Read back, the picture is square: compare the common part (unsmoothed,
+  // as smoothing whitens the picture's frame).
+  ASSERT_EQ(Start({Path("graph.txt"), "-o", Path("b.png"), "--raw"}).Exit, 0);
+  const QImage first(Path("a.png"));
+  const QImage second(Path("b.png"));
+  ASSERT_EQ(second.size(), QSize(700, 700));
+  EXPECT_EQ(first.copy(0, 100, 700, 700), second.copy(0, 0, 700, 700).convertToFormat(first.format()));
+
+  // Written without a picture too; an unwritable file fails with exit 2.
+  EXPECT_EQ(Start({script, "--save-graph", Path("only.txt")}).Exit, 0);
+  EXPECT_TRUE(QFile::exists(Path("only.txt")));
+  const ProgramRun failed = Start({script, "--save-graph", Path("missing/g.txt")});
+  EXPECT_EQ(failed.Exit, 2);
+  EXPECT_TRUE(failed.Err.contains("missing/g.txt")) << failed.Err.toStdString();
+}
+
 }  // namespace
 }  // namespace orbisk
