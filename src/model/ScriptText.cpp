@@ -35,6 +35,28 @@ bool ReadSign(std::string_view text, std::size_t& i) {
 // so long digit runs never overflow.
 constexpr std::int64_t Ceiling = std::int64_t{1} << 40;
 
+// Plain decimals ("123.456") of at most 15 significant digits: the digits
+// and the power of ten are exact doubles, so one division rounds exactly as
+// the full conversion does, many times faster. Long point lists are made of
+// such numbers. Returns false for anything else.
+bool ReadShortDecimal(std::string_view digits, double& value) {
+  constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::int64_t mantissa = 0;
+  int fraction = -1;  // digits after the point; -1 before it
+  for (const char c : digits) {
+    if (c == '.') {
+      fraction = 0;
+      continue;
+    }
+    mantissa = mantissa * 10 + (c - '0');
+    if (mantissa >= 1000000000000000) return false;
+    if (fraction >= 0 && ++fraction > 15) return false;
+  }
+  value = static_cast<double>(mantissa) / Pow10[fraction < 0 ? 0 : fraction];
+  return true;
+}
+
 }  // namespace
 
 std::string_view GetArgument(std::string_view& hs, std::string_view divider) {
@@ -105,6 +127,8 @@ double ReadNumber(std::string_view text) {
     }
   }
   double value = 0.0;
+  if (exponent == 0 && end == i && ReadShortDecimal(text.substr(start, end - start), value))
+    return negative ? -value : value;
   const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {
@@ -143,7 +167,11 @@ std::int32_t RoundToInt(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
   if (value <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(std::nearbyint(value));
+  // Adding and taking away 1.5 * 2^52 leaves the nearest integer, halves to
+  // even, as nearbyint does in the default rounding mode, without its
+  // library call: drawing rounds every outline point through here.
+  constexpr double Shift = 6755399441055744.0;
+  return static_cast<std::int32_t>((value + Shift) - Shift);
 }
 
 float ToFloat(double value) {

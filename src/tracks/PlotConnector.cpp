@@ -189,6 +189,10 @@ void DrawParabolic(const TrackCall& call, Shape& shape, std::vector<CanvasPoint>
   const bool curves = call.TheSession.Frame.OutlinePointsLeft > 0;
   const CurveColumns columns =
       VisibleCurveColumns(call.TheCanvas.Width(), call.TheCanvas.Height());
+  const std::int64_t width = columns.High - columns.Low + 1;
+  outline.reserve(static_cast<std::size_t>(
+      105 + std::min(CurvePointCount(pt.S12, pt.s21), width) +
+      std::min(CurvePointCount(pt.S22, pt.S11), width)));
   outline.push_back(pt.S11);
   outline.push_back(pt.S12);
   if (curves) AppendCurve(outline, pt.S12, pt.s21, curve1, columns);
@@ -238,8 +242,8 @@ void PlotConnector(const TrackCall& call, std::string_view Text) {
     return;
   }
   std::vector<CanvasPoint> outline;
-  outline.reserve(205);
   if (cs.Mode == ConnectorTrapez) {
+    outline.reserve(205);
     DrawTrapez(call, shape, outline);
   } else {
     DrawParabolic(call, shape, outline);
