@@ -16,6 +16,8 @@ TEST_F(FeatureTest, BlocksCollectTheirLinesUpToTheClosingLine) {
       // Without a closing line the rest of the text is the block.
       {"feature=type:barseries\nydata=1\npen.color=lime", "ydata=1|pen.color=lime|"},
       {"feature=type:barseries", ""},
+      // Variables are pasted before trimming and the closing test, case kept.
+      {"define=$1:Ab\ndefine=$2://\nfeature=type:barseries\n  $1;X  \n$2 end\nz=1", "Ab;X|// end|"},
   };
   for (const auto& [lines, list] : cases) {
     Session fresh;
