@@ -103,6 +103,7 @@ TEST(Connector, CornersFollowAnchorsDistancesAndStretches) {
       {{"anchor=out,out", "source=1,1,10,20", "target=1,2,50,60"}, {1, 10, Outer}, {2, 50, Outer}},
       {{"anchordistance=3", "source=1,1,10,20", "target=1,2,50,60"}, {1, 10, 153}, {2, 50, 153}},
       {{"anchordistance=3,-10", "source=1,1,10,20", "target=1,2,50,60"}, {1, 10, 153}, {2, 50, 140}},
+      {{"anchordistance=3,", "source=1,1,10,20", "target=1,2,50,60"}, {1, 10, 153}, {2, 50, 153}},
       // A position of 0 is not given: the segment's range ends are used.
       {{"source=1,1,0,20", "target=1,2"}, {1, 0, Inner}, {2, 0, Inner}},
   };

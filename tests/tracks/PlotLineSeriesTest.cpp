@@ -122,6 +122,7 @@ TEST(XYSeries, RangesWrittenIntoTheSegment) {
       {{"xscale=5,auto", "xdata=12;15", "ydata=1;2"}, 0, 100, 0, 2.2f},
       {{"xscale=auto", "xdata=12", "ydata=1"}, 0, 100, 0, 1.1f},
       {{"xscale=7,7", "xdata=12", "ydata=1"}, 0, 100, 0, 1.1f},
+      {{"xscale=5,Auto", "xdata=12", "ydata=1"}, 5, 0, 0, 1.1f},  // only "auto" is the word
       {{"yscale=-5,5", "ydata=1"}, 0.5f, 1.5f, -5, 5},
       {{"ydata=-10;5", "yerror=1;2"}, 0.5f, 2.5f, -12.1f, 7.7f},
       {{"xdata=1;2"}, 0, 100, 0, 100},  // no ydata: nothing changes
@@ -173,6 +174,18 @@ TEST(XYSeries, LabelsOnlyForNamedPoints) {
   for (const CanvasCall& c : f.Canvas.Calls)
     if (c.What == CanvasCall::RotatedText) texts.push_back(c.Text);
   EXPECT_EQ(texts, (std::vector<std::string>{"p", "r", "s"}));
+}
+
+TEST(XYSeries, HugeMarkersSaturateInsteadOfWrapping) {
+  Series f;
+  f.Draw(Block({"marker.size=2147483647", "ydata=1"}));
+  const auto markers = f.FeatureCalls(CanvasCall::Ellipse);
+  ASSERT_EQ(markers.size(), 1u);
+  // The left and top corners still fit; the right and bottom ones saturate.
+  const CanvasPoint c = f.At(1, 1);
+  constexpr std::int32_t Size = INT32_MAX;
+  EXPECT_EQ(markers[0].Points,
+            (std::vector<CanvasPoint>{{c.X - Size, c.Y - Size}, {INT32_MAX, INT32_MAX}}));
 }
 
 TEST(XYSeries, AMillionPointsAndMoreMeetTheLimit) {
