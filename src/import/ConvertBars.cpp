@@ -112,11 +112,7 @@ std::string ConvertBarStatistics(int mode, std::string_view text, const BarAnswe
   std::string names;
   if (answers.Names) names = NamesOf(GetArgument(text, "\n"), answers.SegmentIDs);
   SegmentTable segments;
-  ForEachLine(text, [&](std::string_view line) {
-    std::int32_t segment = 1;
-    if (answers.SegmentIDs) segment = ReadInt(GetArgument(line, "\t"));
-    if (segment >= 1 && segment <= MaxPastedSegment) AppendFields(line, segments[segment - 1]);
-  });
+  FillColumnLists(text, segments, answers.SegmentIDs);
   std::string out;
   AppendLine(out, {"#"});
   AppendLine(out, {"# bar series computed from pasted data ", std::string(28, '#')});

@@ -87,9 +87,12 @@ std::string ConvertHeatmap(std::string_view pasted, std::span<const std::string>
   if (cellBorder && !a[BorderWidth].empty()) AppendLine(out, {"pen.width=", a[BorderWidth]});
   if (BeginsYes(a[ColumnNames])) AppendColumnNames(out, GetArgument(text, "\n"), rowNames);
   HeatmapRows rows;
+  // Sized once: each row line adds its key and number to the row's text.
+  rows.Data.reserve(text.size() + 24 * static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') + 1));
   ForEachLine(text, [&](std::string_view line) {
     if (!line.empty()) ReadRow(line, rowNames, rows);
   });
+  out.reserve(out.size() + rows.Names.size() + rows.Data.size() + 512);
   AppendLine(out, {"Palette=", a[Palette].empty() ? "Green,Black,Red" : a[Palette]});
   if (cellBorder) AppendLine(out, {"Cellborder=", a[CellBorder]});
   AppendScaleAndSize(out, a[Scale], rows);

@@ -29,8 +29,9 @@ std::string ConvertOneRow(std::string_view text) {
 
 std::string ConvertColumnsToRows(std::string_view text) {
   ColumnLists columns;
-  ForEachLine(text, [&](std::string_view line) { AppendFields(line, columns); });
+  FillColumnLists(text, {&columns, 1}, false);
   std::string out;
+  out.reserve(ListBytes(columns) + MaxTableColumns * 12);
   for (std::size_t n = 0; n < MaxTableColumns; ++n)
     if (!columns[n].empty()) AppendLine(out, {ColumnKeys[n], columns[n]});
   return out;

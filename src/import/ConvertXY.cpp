@@ -34,6 +34,14 @@ void AppendSeriesOfColumns(std::string& out, const ColumnLists& columns, std::st
     if (!columns[n].empty()) AppendXYBlock(out, NextColour(colours), columns[0], columns[n]);
 }
 
+// About the size of the blocks of one segment: each repeats the X list.
+std::size_t SeriesBytes(const ColumnLists& columns) {
+  std::size_t bytes = 32;
+  for (std::size_t n = 1; n < MaxTableColumns; ++n)
+    if (!columns[n].empty()) bytes += columns[0].size() + columns[n].size() + 300;
+  return bytes;
+}
+
 void AppendSegmentHeader(std::string& out) {
   AppendLine(out, {"#"});
   AppendLine(out, {"# transformed pasted data ", std::string(48, '#')});
@@ -53,8 +61,9 @@ void AppendSegmentHeader(std::string& out) {
 
 std::string ConvertXYSeries(std::string_view text, std::string_view colours) {
   ColumnLists columns;
-  ForEachLine(text, [&](std::string_view line) { AppendFields(line, columns); });
+  FillColumnLists(text, {&columns, 1}, false);
   std::string out;
+  out.reserve(SeriesBytes(columns));
   AppendLine(out, {"segment=segment:n"});
   AppendSeriesOfColumns(out, columns, colours);
   return out;
@@ -62,11 +71,11 @@ std::string ConvertXYSeries(std::string_view text, std::string_view colours) {
 
 std::string ConvertSegmentXYSeries(std::string_view text, std::string_view colours) {
   SegmentTable segments;
-  ForEachLine(text, [&](std::string_view line) {
-    const std::int32_t segment = ReadInt(GetArgument(line, "\t"));
-    if (segment >= 1 && segment <= MaxPastedSegment) AppendFields(line, segments[segment - 1]);
-  });
+  FillColumnLists(text, segments, true);
   std::string out;
+  std::size_t bytes = 1000;
+  for (const ColumnLists& columns : segments) bytes += SeriesBytes(columns);
+  out.reserve(bytes);
   AppendSegmentHeader(out);
   for (int s = 1; s <= MaxPastedSegment; ++s) {
     const ColumnLists& columns = segments[s - 1];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace orbisk {
 namespace {
@@ -43,13 +44,39 @@ std::string RemoveCR(std::string_view text) {
   return out;
 }
 
-void AppendFields(std::string_view line, ColumnLists& columns) {
-  std::size_t n = 0;
-  do {
-    std::string& list = columns[n++];
-    list += GetArgument(line, "\t");
-    list += ';';
-  } while (!line.empty() && n < MaxTableColumns);
+// Calls take(segment index, column index, field) for every field that goes
+// into the lists.
+template <class Take>
+void WalkFields(std::string_view text, std::size_t segments, bool segmentNumbers, Take&& take) {
+  ForEachLine(text, [&](std::string_view line) {
+    std::int64_t segment = 1;
+    if (segmentNumbers) segment = ReadInt(GetArgument(line, "\t"));
+    if (segment < 1 || segment > static_cast<std::int64_t>(segments)) return;
+    std::size_t n = 0;
+    do {
+      take(static_cast<std::size_t>(segment - 1), n++, GetArgument(line, "\t"));
+    } while (!line.empty() && n < MaxTableColumns);
+  });
+}
+
+// The lists are sized in a first pass: growing hundreds of lists of a large
+// table by doubling would copy it several times over.
+void FillColumnLists(std::string_view text, std::span<ColumnLists> table, bool segmentNumbers) {
+  std::vector<std::array<std::size_t, MaxTableColumns>> sizes(table.size());
+  WalkFields(text, table.size(), segmentNumbers,
+             [&](std::size_t s, std::size_t n, std::string_view field) { sizes[s][n] += field.size() + 1; });
+  for (std::size_t s = 0; s < table.size(); ++s)
+    for (std::size_t n = 0; n < MaxTableColumns; ++n) table[s][n].reserve(sizes[s][n]);
+  WalkFields(text, table.size(), segmentNumbers, [&](std::size_t s, std::size_t n, std::string_view field) {
+    table[s][n] += field;
+    table[s][n] += ';';
+  });
+}
+
+std::size_t ListBytes(const ColumnLists& columns) {
+  std::size_t bytes = 0;
+  for (const std::string& list : columns) bytes += list.size();
+  return bytes;
 }
 
 void AppendLine(std::string& out, std::initializer_list<std::string_view> parts) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,15 @@ void ForEachLine(std::string_view text, Take&& take) {
   } while (!text.empty());
 }
 
-// Appends field n of `line` (TAB-separated) and ";" to columns[n], for at most
-// MaxTableColumns fields; the first field is always taken, even when empty.
-void AppendFields(std::string_view line, ColumnLists& columns);
+// Appends field n of each line (TAB-separated) and ";" to list n of the
+// line's segment, for at most MaxTableColumns fields; the first field is
+// always taken, even when empty. With `segmentNumbers` the line's first field
+// is its segment number (lines outside 1 to table.size() are dropped);
+// otherwise every line belongs to segment 1.
+void FillColumnLists(std::string_view text, std::span<ColumnLists> table, bool segmentNumbers);
+
+// Bytes held by the lists.
+std::size_t ListBytes(const ColumnLists& columns);
 
 // Appends the parts and CR LF.
 void AppendLine(std::string& out, std::initializer_list<std::string_view> parts);
