@@ -26,6 +26,16 @@ std::optional<std::uint32_t> ReadSeed(std::string_view text) {
   return value;
 }
 
+std::optional<std::int32_t> ReadScale(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 1 ||
+      value > 8) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 std::optional<int> ReadMode(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -85,6 +95,13 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
     options.Help = true;
   } else if (name == "--raw") {
     options.Raw = true;
+  } else if (name == "--smooth") {
+    options.Smooth = true;
+  } else if (name == "--scale") {
+    if (!TakeValue(cursor, name, value, parse.Error)) return;
+    const auto scale = ReadScale(*value);
+    if (scale) options.Scale = *scale;
+    else parse.Error = "--scale needs a whole number from 1 to 8";
   } else if (name == "-o" || name == "--output") {
     if (TakeValue(cursor, name, value, parse.Error)) options.Output = *value;
   } else if (name == "--demo") {
@@ -106,7 +123,7 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
   } else {
     parse.Error = "unknown option " + std::string(argument);
   }
-  if (value && (name == "-h" || name == "--help" || name == "--raw")) {
+  if (value && (name == "-h" || name == "--help" || name == "--raw" || name == "--smooth")) {
     parse.Error = "option " + std::string(name) + " takes no value";
   }
 }
@@ -137,7 +154,10 @@ void CheckOptions(CliParse& parse) {
     options.Format = PictureFormatOf(options.Output);
     if (options.Format == PictureFormat::None) {
       parse.Error = "cannot tell the picture format of " + options.Output +
-                    ": the name must end in .bmp or .png";
+                    ": the name must end in .bmp, .png, .svg or .pdf";
+    } else if ((options.Scale != 1 || options.Smooth) &&
+               (options.Format == PictureFormat::Svg || options.Format == PictureFormat::Pdf)) {
+      parse.Error = "--scale and --smooth apply to .png and .bmp pictures";
     }
   }
 }
@@ -147,6 +167,8 @@ void CheckOptions(CliParse& parse) {
 PictureFormat PictureFormatOf(std::string_view path) {
   if (EndsWithNoCase(path, ".bmp")) return PictureFormat::Bmp;
   if (EndsWithNoCase(path, ".png")) return PictureFormat::Png;
+  if (EndsWithNoCase(path, ".svg")) return PictureFormat::Svg;
+  if (EndsWithNoCase(path, ".pdf")) return PictureFormat::Pdf;
   return PictureFormat::None;
 }
 
@@ -180,11 +202,18 @@ and writes the picture of the last render.
   --demo NAME        read a built-in demo first, as the window's demo menu
                      does: "features" (the feature collection) or "radar"
   -o, --output FILE  write the picture after the last reading and render;
-                     format from the extension: .bmp (24 bits), .png.
+                     format from the extension: .bmp (24 bits), .png, or
+                     .svg and .pdf (drawn anew as vector pictures of the
+                     same size, texts kept as text).
                      Without it the scripts are only read and rendered, as a
                      check; standard output then says that nothing was written
   --raw              write the picture as rendered; without it the picture
                      is smoothed by the 3x3 box filter like every export
+  --scale N          a .png or .bmp picture N times larger (1..8), drawn
+                     anew with the geometry scaled rather than the pixels
+                     stretched (no box filter)
+  --smooth           draw the .png or .bmp picture anew with antialiased
+                     shapes and text instead of the box filter
   --seed N           seed the random generator (0..4294967295), for
                      repeatable pictures
   --log FILE         write the Info/Log lines to FILE ("-": standard error)

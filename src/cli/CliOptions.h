@@ -10,7 +10,7 @@
 
 namespace orbisk {
 
-enum class PictureFormat { None, Bmp, Png };
+enum class PictureFormat { None, Bmp, Png, Svg, Pdf };
 
 struct CliOptions {
   std::vector<std::string> Scripts;  // in reading order; "-" is standard input
@@ -18,6 +18,8 @@ struct CliOptions {
   std::string Output;                // empty: no picture is written
   PictureFormat Format = PictureFormat::None;
   bool Raw = false;                  // skip the export smoothing
+  std::int32_t Scale = 1;            // --scale N: a raster picture N times larger, geometry scaled
+  bool Smooth = false;               // --smooth: a raster picture drawn antialiased
   std::optional<std::uint32_t> Seed;
   std::string LogFile;               // empty: lines discarded; "-": standard error
   std::string SaveGraph;             // --save-graph FILE: the model as a script; empty: none
@@ -36,7 +38,7 @@ struct CliParse {
 CliParse ParseCliArguments(std::span<const std::string> args);
 
 // The picture format an output file name asks for, by its extension in any
-// letter case; None when it is neither ".bmp" nor ".png".
+// letter case; None when it is not ".bmp", ".png", ".svg" or ".pdf".
 PictureFormat PictureFormatOf(std::string_view path);
 
 std::string CliUsage();

@@ -22,7 +22,7 @@
 #include "platform/qt/ConsoleMessages.h"
 #include "platform/qt/GraphUpdate.h"
 #include "platform/qt/Picture.h"
-#include "render/Antialiasing.h"
+#include "platform/qt/PictureExport.h"
 
 namespace orbisk {
 
@@ -97,25 +97,44 @@ bool Update(Session& session, Picture& picture, const Script& script, const RunS
   return result.Ok();
 }
 
-int WritePicture(const CliOptions& options, Picture& picture, const RunStreams& streams) {
+ExportFormat ToExportFormat(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Bmp: return ExportFormat::Bmp;
+    case PictureFormat::Svg: return ExportFormat::Svg;
+    case PictureFormat::Pdf: return ExportFormat::Pdf;
+    default: return ExportFormat::Png;
+  }
+}
+
+std::string ExportKind(const ExportSettings& settings, const Picture& picture) {
+  if (settings.Format == ExportFormat::Svg || settings.Format == ExportFormat::Pdf)
+    return "drawn as vectors";
+  if (settings.Scale > 1 || settings.Smooth) {
+    const std::int32_t scale = FitExportScale(picture.Width(), picture.Height(), settings.Scale);
+    return "drawn at scale " + std::to_string(scale) + (settings.Smooth ? ", antialiased" : "");
+  }
+  return settings.Raw ? "as rendered" : "smoothed";
+}
+
+int WritePicture(const CliOptions& options, const Session& session, Picture& picture,
+                 const RunStreams& streams) {
   const std::string size = std::to_string(picture.Width()) + " x " +
                            std::to_string(picture.Height());
   if (options.Output.empty()) {
     streams.Out << "Rendered " << size << "; no picture written (give -o FILE to write one)\n";
     return 0;
   }
-  if (!options.Raw) Antialiasing(picture.Pixels());
+  const ExportSettings settings{ToExportFormat(options.Format), options.Scale, options.Smooth,
+                                options.Raw};
   const QString path = QString::fromLocal8Bit(options.Output.c_str());
   QString error;
-  const bool saved = options.Format == PictureFormat::Bmp ? picture.SaveBmp(path, error)
-                                                          : picture.SavePng(path, error);
-  if (!saved) {
+  if (!ExportPicture(session, picture, path, settings, error)) {
     streams.Err << Program << ": cannot write " << options.Output << ": "
                 << error.toStdString() << '\n';
     return 2;
   }
   streams.Out << "Wrote " << options.Output << " (" << size << ", "
-              << (options.Raw ? "as rendered" : "smoothed") << ")\n";
+              << ExportKind(settings, picture) << ")\n";
   return 0;
 }
 
@@ -159,7 +178,7 @@ int RunRender(const CliOptions& options, RunStreams streams) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
     return 2;
   }
-  const int pictureStatus = WritePicture(options, picture, streams);
+  const int pictureStatus = WritePicture(options, session, picture, streams);
   if (options.SaveGraph.empty()) return pictureStatus;
   return std::max(pictureStatus, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
 }

@@ -54,4 +54,9 @@ inline constexpr std::int64_t MaxVariableWork = std::int64_t{1} << 30;
 // Bytes held by the hundred entries of the variable stack.
 inline constexpr std::int64_t MaxVariableStackBytes = std::int64_t{1} << 28;
 
+// A picture exported at a scale: each side within the raster painter's
+// coordinate range, and at most 2^28 pixels (1 GiB); larger scales are lowered.
+inline constexpr std::int64_t MaxScaledPictureSide = 32767;
+inline constexpr std::int64_t MaxScaledPicturePixels = std::int64_t{1} << 28;
+
 }  // namespace orbisk

@@ -32,6 +32,28 @@ TEST(CliOptions, ReadsEveryOptionInEitherForm) {
   EXPECT_TRUE(plain.Options.LogFile.empty());
 }
 
+TEST(CliOptions, PublicationOutput) {
+  struct Case {
+    std::vector<std::string> Args;
+    PictureFormat Format;
+    std::int32_t Scale;
+    bool Smooth;
+  };
+  const Case cases[] = {
+      {{"a.txt", "-o", "x.SVG"}, PictureFormat::Svg, 1, false},
+      {{"a.txt", "-o", "x.pdf"}, PictureFormat::Pdf, 1, false},
+      {{"a.txt", "-o", "x.png", "--scale", "8", "--smooth"}, PictureFormat::Png, 8, true},
+      {{"a.txt", "--scale=2", "-o", "x.bmp"}, PictureFormat::Bmp, 2, false},
+  };
+  for (const Case& c : cases) {
+    const CliParse parse = Parse(c.Args);
+    ASSERT_TRUE(parse.Ok()) << parse.Error;
+    EXPECT_EQ(parse.Options.Format, c.Format) << c.Args[2];
+    EXPECT_EQ(parse.Options.Scale, c.Scale) << c.Args[2];
+    EXPECT_EQ(parse.Options.Smooth, c.Smooth) << c.Args[2];
+  }
+}
+
 TEST(CliOptions, HelpNeedsNoScript) {
   for (const char* help : {"-h", "--help"}) {
     const CliParse parse = Parse({help});
@@ -62,6 +84,12 @@ TEST(CliOptions, RefusesBadCommandLines) {
       {{"a.txt", "--seed="}, "--seed"},
       {{"a.txt", "--raw=yes"}, "takes no value"},
       {{"-", "a.txt", "-"}, "only once"},
+      {{"a.txt", "-o", "x.png", "--scale", "9"}, "--scale"},
+      {{"a.txt", "-o", "x.png", "--scale", "0"}, "--scale"},
+      {{"a.txt", "-o", "x.png", "--scale=2x"}, "--scale"},
+      {{"a.txt", "-o", "x.svg", "--scale", "2"}, "apply to .png and .bmp"},
+      {{"a.txt", "-o", "x.pdf", "--smooth"}, "apply to .png and .bmp"},
+      {{"a.txt", "--smooth=1"}, "takes no value"},
   };
   for (const Case& c : cases) {
     const CliParse parse = Parse(c.Args);

@@ -285,6 +285,25 @@ TEST_F(RenderProgram, ReadsIncludesBesideTheScript) {
   ExpectOneRing(QImage(Path("inc.png")));
 }
 
+TEST_F(RenderProgram, WritesSvgPdfAndScaledPng) {
+  const QString script = Script("one.txt", OneBand);
+  for (const char* name : {"ring.svg", "ring.pdf"}) {
+    const ProgramRun run = Start({script, "-o", Path(name)});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(400);
+    EXPECT_TRUE(head.startsWith("%PDF") || head.contains("<svg")) << name;
+  }
+  const ProgramRun run = Start({script, "-o", Path("x2.png"), "--scale", "2", "--smooth"});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.contains("scale 2")) << run.Out.toStdString();
+  const QImage image(Path("x2.png"));
+  ASSERT_EQ(image.size(), QSize(2000, 2000));
+  EXPECT_EQ(image.pixel(1000, 1000 - 2 * 300) & 0xFFFFFF, qRgb(32, 96, 192) & 0xFFFFFF);
+  EXPECT_EQ(image.pixel(1000, 1000 - 2 * 140) & 0xFFFFFF, 0xFFFFFFu);
+}
+
 TEST_F(RenderProgram, RendersTheSampleScript) {
   const ProgramRun run = Start({QStringLiteral(ORBISK_SOURCE_DIR "/examples/rings.txt"), "-o",
                          Path("rings.png")});

@@ -51,14 +51,17 @@ QPolygonF EllipsePolygon(double l, double t, double r, double b) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPaintDevice& device)
+QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
     : Device_(device), Painter_(std::make_unique<QPainter>(&device)) {
-  Width_ = device.width();
-  Height_ = device.height();
+  Scale_ = std::max(scale, 1);
+  Width_ = device.width() / Scale_;
+  Height_ = device.height() / Scale_;
   Raster_ = IsRasterEngine(*Painter_);
+  Smooth_ = smooth && Raster_;
   GuardMargin_ = std::max(Width_, Height_) + GuardExtra;
-  Painter_->setRenderHint(QPainter::Antialiasing, false);
-  Painter_->setRenderHint(QPainter::TextAntialiasing, !Raster_);
+  Painter_->scale(Scale_, Scale_);
+  Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
+  Painter_->setRenderHint(QPainter::TextAntialiasing, Smooth_ || !Raster_);
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -86,7 +89,7 @@ void QtCanvas::SetBrushClear() {
 
 // Width 0 and 1 are the one-pixel pen with flat caps, so that a line leaves
 // out its last pixel; wider pens are round like the old canvas's geometric
-// pens. Vector devices get width 1 rather than a hairline.
+// pens. Vector devices and scaled pictures get width 1 rather than a hairline.
 void QtCanvas::ApplyPen() {
   if (!PenDirty_) return;
   PenDirty_ = false;
@@ -96,7 +99,9 @@ void QtCanvas::ApplyPen() {
   }
   const std::int32_t width = std::clamp(PenWidth_, 0, GuardMargin_);
   if (width <= 1) {
-    QPen pen(ToQColor(PenColour_), Raster_ ? 0 : 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // A one-pixel pen on a scaled picture is as wide as the scale.
+    const int qtWidth = Raster_ && Scale_ == 1 ? 0 : 1;
+    QPen pen(ToQColor(PenColour_), qtWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     Painter_->setPen(pen);
     return;
   }

@@ -24,7 +24,10 @@ class QtCanvas final : public Canvas {
  public:
   // Paints on `device` from now until the canvas is destroyed; the device
   // must outlive the canvas and must not be painted on otherwise meanwhile.
-  explicit QtCanvas(QPaintDevice& device);
+  // With `scale` N the canvas is 1/N of the device's size and every shape is
+  // drawn N times larger (a high-resolution picture of the same geometry);
+  // `smooth` antialiases shapes and text on raster devices.
+  explicit QtCanvas(QPaintDevice& device, std::int32_t scale = 1, bool smooth = false);
   ~QtCanvas() override;
   QtCanvas(const QtCanvas&) = delete;
   QtCanvas& operator=(const QtCanvas&) = delete;
@@ -78,6 +81,8 @@ class QtCanvas final : public Canvas {
   std::int32_t Width_ = 0;
   std::int32_t Height_ = 0;
   bool Raster_ = true;
+  bool Smooth_ = false;
+  std::int32_t Scale_ = 1;  // device pixels per canvas pixel
   // Margin around the device beyond which points are clipped before drawing;
   // also the widest pen, so that no clipped-away stroke can reach the device.
   std::int32_t GuardMargin_ = 0;

@@ -132,7 +132,7 @@ void QtCanvas::DrawTextOutlines(const QFont& font, const QString& text, Colour c
   path.setFillRule(Qt::WindingFill);
   path.addText(0, ascent, font, text);
   const QColor qcolor = ToQColor(color);
-  Painter_->setRenderHint(QPainter::Antialiasing, false);
+  Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
   Painter_->fillPath(path, qcolor);
   const double width = metrics.horizontalAdvance(text);
   const double line = std::max(1.0, std::round(metrics.lineWidth()));
