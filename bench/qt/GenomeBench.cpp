@@ -1,0 +1,81 @@
+// The genome-scale plot in its three phases, on the real picture: reading the
+// script, drawing it, and writing the smoothed PNG. The script comes from
+// ORBISK_GENOME (written by bench/genome/genome.py); without it these
+// benchmarks are skipped.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QDir>
+#include <QString>
+
+#include "model/Session.h"
+#include "pass/OrbiskToBM.h"
+#include "platform/qt/Picture.h"
+#include "platform/qt/QtCanvas.h"
+#include "render/Antialiasing.h"
+#include "script/ParseGraph.h"
+
+namespace {
+
+std::string GenomeScript() {
+  const char* path = std::getenv("ORBISK_GENOME");
+  if (path == nullptr) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::string& Script() {
+  static const std::string text = GenomeScript();
+  return text;
+}
+
+bool Skipped(benchmark::State& state) {
+  if (!Script().empty()) return false;
+  state.SkipWithError("set ORBISK_GENOME to a script written by bench/genome/genome.py");
+  return true;
+}
+
+void BM_GenomeRead(benchmark::State& state) {
+  if (Skipped(state)) return;
+  for (auto _ : state) {
+    orbisk::Session session;
+    benchmark::DoNotOptimize(orbisk::ParseGraph(session, Script()));
+  }
+}
+
+void BM_GenomeDraw(benchmark::State& state) {
+  if (Skipped(state)) return;
+  orbisk::Session session;
+  orbisk::ParseGraph(session, Script());
+  orbisk::Picture picture(session.Picture.Width, session.Picture.Height);
+  std::unique_ptr<orbisk::QtCanvas> canvas = picture.MakeCanvas();
+  for (auto _ : state) orbisk::OrbiskToBM(session, *canvas);
+}
+
+void BM_GenomeWrite(benchmark::State& state) {
+  if (Skipped(state)) return;
+  orbisk::Session session;
+  orbisk::ParseGraph(session, Script());
+  orbisk::Picture picture(session.Picture.Width, session.Picture.Height);
+  orbisk::OrbiskToBM(session, *picture.MakeCanvas());
+  const QString path = QDir::temp().filePath(QStringLiteral("orbisk-genome-bench.png"));
+  QString error;
+  for (auto _ : state) {
+    orbisk::Antialiasing(picture.Pixels());
+    picture.SavePng(path, error);
+  }
+  QFile::remove(path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GenomeRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenomeDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenomeWrite)->Unit(benchmark::kMillisecond);
