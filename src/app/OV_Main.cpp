@@ -1,0 +1,321 @@
+// The main window's layout, settings, start and close.
+#include "app/OV_Main.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/AppSettings.h"
+#include "app/PlotView.h"
+#include "app/ShellDialogs.h"
+#include "app/ToolActions.h"
+#include "demos/DemoScripts.h"
+#include "import/widgets/ConvertButton.h"
+
+// The icons, the splash picture and the help page live in this library's
+// resources; a static library's resources are linked in only when named.
+static void InitResources() { Q_INIT_RESOURCE(orbisk); }
+
+namespace orbisk {
+
+namespace {
+
+constexpr int DesignedWidth = 1235;
+constexpr int DesignedHeight = 644;
+constexpr int ToolPagesWidth = 414;
+constexpr int EditorPanelHeight = 323;
+constexpr int HintMilliseconds = 5000;
+
+QPlainTextEdit* MakeMemo(const char* name, const QString& accessibleName, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(QString::fromLatin1(name));
+  memo->setAccessibleName(accessibleName);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont fixed(QStringLiteral("Monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  memo->setFont(fixed);
+  return memo;
+}
+
+}  // namespace
+
+void BatchLog::Add(std::string_view line) {
+  Pending_.append(line);
+  Pending_.push_back('\n');
+}
+
+void BatchLog::FlushInto(QPlainTextEdit& memo) {
+  if (Pending_.empty()) return;
+  Pending_.pop_back();  // appendPlainText starts its own line
+  memo.appendPlainText(QString::fromUtf8(Pending_.data(),
+                                         static_cast<qsizetype>(Pending_.size())));
+  std::string().swap(Pending_);
+}
+
+TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent), BM_(1000, 1000) {
+  InitResources();
+  setObjectName(QStringLiteral("Form_Orbisk"));
+  setWindowTitle(QStringLiteral("Orbisk"));
+  setWindowIcon(QIcon(QStringLiteral(":/orbisk/orbisk.svg")));
+  if (dialogs == nullptr) {
+    OwnDialogs_ = std::make_unique<QtShellDialogs>(this);
+    dialogs = OwnDialogs_.get();
+  }
+  Dialogs_ = dialogs;
+  Session_.Messages = Dialogs_;
+  Session_.Log = &Log_;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
+  setPalette(colours);
+
+  BuildToolBar();
+  Splitter_ = new QSplitter(Qt::Horizontal, this);
+  Splitter_->setObjectName(QStringLiteral("Splitter"));
+  Splitter_->addWidget(BuildViewPanel());
+  Splitter_->addWidget(BuildToolPages());
+  Splitter_->setStretchFactor(0, 1);
+  Splitter_->setStretchFactor(1, 0);
+  setCentralWidget(Splitter_);
+  BuildMenus();
+
+  StatusTimer_ = new QTimer(this);
+  StatusTimer_->setSingleShot(true);
+  connect(StatusTimer_, &QTimer::timeout, this, &TForm_Orbisk::RestoreStatus);
+
+  resize(DesignedWidth, DesignedHeight);
+  Splitter_->setSizes({DesignedWidth - ToolPagesWidth, ToolPagesWidth});
+  if (const auto stored = LoadSystemSettings()) ApplySettings(*stored);
+  View_->SetImage(&BM_.Image());
+  qApp->installEventFilter(this);
+}
+
+TForm_Orbisk::~TForm_Orbisk() { qApp->removeEventFilter(this); }
+
+QToolButton* TForm_Orbisk::AddToolButton(QToolBar* bar, const char* name, const char* icon,
+                                         const QString& hint) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setIcon(QIcon(QStringLiteral(":/orbisk/icons/") + QString::fromLatin1(icon)));
+  button->setToolTip(hint);
+  button->setToolTipDuration(HintMilliseconds);
+  button->setAccessibleName(hint.isEmpty() ? QString::fromLatin1(name) : hint);
+  button->setAutoRaise(true);
+  bar->addWidget(button);
+  return button;
+}
+
+void TForm_Orbisk::BuildToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("TB_Main"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(24, 24));
+  connect(AddToolButton(bar, "TB_ZoomIn", "zoom-in.svg", QStringLiteral("Zoom into graph")),
+          &QToolButton::clicked, this, &TForm_Orbisk::ZoomIn);
+  connect(AddToolButton(bar, "TB_ZoomOut", "zoom-out.svg", QStringLiteral("Zoom graph out")),
+          &QToolButton::clicked, this, &TForm_Orbisk::ZoomOut);
+  connect(AddToolButton(bar, "TB_ToolBox", "toolbox.svg",
+                        QStringLiteral("Show/Hide tool box/script editor")),
+          &QToolButton::clicked, this, &TForm_Orbisk::ToggleToolBox);
+  connect(AddToolButton(bar, "TB_Snapshot", "snapshot.svg",
+                        QStringLiteral("Copy graph to clipboard")),
+          &QToolButton::clicked, this, [this] {
+            Snapshot(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+          });
+  // The colour picker and the syntax helper open their windows once those
+  // exist; until then the buttons are there but disabled.
+  AddToolButton(bar, "TB_ColorPicker", "colorpicker.svg",
+                QStringLiteral("Open the color picker tool"))
+      ->setEnabled(false);
+  QToolButton* helper = AddToolButton(bar, "TB_SyntaxHelper", "syntaxhelper.svg", {});
+  helper->setAccessibleName(QStringLiteral("Syntax helper"));
+  helper->setEnabled(false);
+}
+
+QWidget* TForm_Orbisk::BuildViewPanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel_Graph"));
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  View_ = new TPlotView(panel);
+  connect(View_, &TPlotView::PointerMoved, this, &TForm_Orbisk::PointerAt);
+  connect(View_, &TPlotView::RightPressed, this,
+          [this](QPoint, QPoint global) { ShowSegmentMenu(global); });
+  StatusBar_ = new QStatusBar(panel);
+  StatusBar_->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar_->setSizeGripEnabled(false);
+  StatusBar_->setAutoFillBackground(true);
+  for (int i = 0; i < 2; ++i) {
+    Panels_[i] = new QLabel(StatusBar_);
+    Panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    Panels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  Panels_[0]->setMinimumWidth(60);
+  StatusBar_->addWidget(Panels_[0]);
+  StatusBar_->addWidget(Panels_[1], 1);
+  column->addWidget(View_, 1);
+  column->addWidget(StatusBar_);
+  return panel;
+}
+
+QWidget* TForm_Orbisk::BuildToolPages() {
+  Pages_ = new QTabWidget(this);
+  Pages_->setObjectName(QStringLiteral("PC_Tools"));
+  ToolSplitter_ = new QSplitter(Qt::Vertical, Pages_);
+  ToolSplitter_->setObjectName(QStringLiteral("Panel_Tools"));
+  BuildToolTree();
+  ToolSplitter_->addWidget(ToolsTree_);
+  ToolSplitter_->addWidget(BuildEditorPanel());
+  ToolSplitter_->setStretchFactor(0, 0);
+  ToolSplitter_->setStretchFactor(1, 1);
+  ToolSplitter_->setSizes({DesignedHeight - EditorPanelHeight, EditorPanelHeight});
+  Pages_->addTab(ToolSplitter_, QStringLiteral("Tool box"));
+  MemoLog_ = MakeMemo("Memo_Log", QStringLiteral("Info / Log"), Pages_);
+  MemoLog_->setReadOnly(true);
+  MemoLog_->setUndoRedoEnabled(false);
+  Pages_->addTab(MemoLog_, QStringLiteral("Info / Log"));
+  return Pages_;
+}
+
+QWidget* TForm_Orbisk::BuildEditorPanel() {
+  EditorPanel_ = new QWidget(ToolSplitter_);
+  EditorPanel_->setObjectName(QStringLiteral("Panel_Editor"));
+  auto* column = new QVBoxLayout(EditorPanel_);
+  column->setContentsMargins(0, 0, 0, 0);
+  EditorBar_ = new QToolBar(EditorPanel_);
+  EditorBar_->setObjectName(QStringLiteral("TB_Editor"));
+  EditorBar_->setIconSize(QSize(20, 20));
+  MemoScript_ = MakeMemo("Memo_Script", QStringLiteral("Script editor"), EditorPanel_);
+  connect(AddToolButton(EditorBar_, "TB_OpenScript", "open.svg",
+                        QStringLiteral("Load an Orbisk script")),
+          &QToolButton::clicked, this, &TForm_Orbisk::OpenScript);
+  connect(AddToolButton(EditorBar_, "TB_SaveScript", "save.svg",
+                        QStringLiteral("Save the graph script")),
+          &QToolButton::clicked, this, &TForm_Orbisk::SaveScript);
+  auto* convert = new ConvertButton(MemoScript_, &HeatMapParameter_, EditorBar_);
+  convert->setIcon(QIcon(QStringLiteral(":/orbisk/icons/convert.svg")));
+  convert->setToolTipDuration(HintMilliseconds);
+  EditorBar_->addWidget(convert);
+  connect(AddToolButton(EditorBar_, "TB_NewScript", "new.svg",
+                        QStringLiteral("New script   (Ctrl+N)")),
+          &QToolButton::clicked, this, &TForm_Orbisk::NewScript);
+  BBUpdate_ = new QPushButton(QStringLiteral("Update"), EditorPanel_);
+  BBUpdate_->setObjectName(QStringLiteral("BB_Update"));
+  BBUpdate_->setToolTip(QStringLiteral("Rebuild the graph     (F5)"));
+  BBUpdate_->setToolTipDuration(HintMilliseconds);
+  connect(BBUpdate_, &QPushButton::clicked, this, &TForm_Orbisk::Update);
+  column->addWidget(EditorBar_);
+  column->addWidget(MemoScript_, 1);
+  column->addWidget(BBUpdate_);
+  return EditorPanel_;
+}
+
+void TForm_Orbisk::AddEditorTool(QWidget* tool) {
+  const auto* newScript = EditorBar_->findChild<QToolButton*>(QStringLiteral("TB_NewScript"));
+  for (QAction* action : EditorBar_->actions()) {
+    if (EditorBar_->widgetForAction(action) == newScript) {
+      EditorBar_->insertWidget(action, tool);
+      return;
+    }
+  }
+  EditorBar_->addWidget(tool);
+}
+
+void TForm_Orbisk::BuildToolTree() {
+  ToolsTree_ = new QTreeWidget(ToolSplitter_);
+  ToolsTree_->setObjectName(QStringLiteral("Tools_Tree"));
+  ToolsTree_->setAccessibleName(QStringLiteral("Quick layout edits"));
+  ToolsTree_->setHeaderHidden(true);
+  ToolsTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QTreeWidgetItem* parents[8] = {};
+  for (const ToolTreeItem& entry : ToolTreeItems()) {
+    auto* item = entry.Depth == 0 ? new QTreeWidgetItem(ToolsTree_)
+                                  : new QTreeWidgetItem(parents[entry.Depth - 1]);
+    item->setText(0, QString::fromLatin1(entry.Caption));
+    item->setData(0, Qt::UserRole, static_cast<int>(entry.Action));
+    parents[entry.Depth] = item;
+  }
+  ToolsTree_->expandAll();
+}
+
+void TForm_Orbisk::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QAction* saveGraph = file->addAction(QStringLiteral("Save graph as"), this,
+                                       &TForm_Orbisk::SaveGraphAs);
+  saveGraph->setObjectName(QStringLiteral("MI_SaveGraph"));
+  // EXPORT: SVG, PDF and scaled PNG once the picture export lands in
+  // src/platform/qt.
+  QAction* exportPicture = file->addAction(QStringLiteral("Export picture..."));
+  exportPicture->setObjectName(QStringLiteral("MI_ExportPicture"));
+  exportPicture->setEnabled(false);
+  file->addSeparator();
+  file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  QMenu* demos = menuBar()->addMenu(QStringLiteral("&Demodata"));
+  for (const DemoScript& demo : DemoScripts()) {
+    const int tag = demo.Tag;
+    demos->addAction(QString::fromUtf8(demo.Caption.data(),
+                                       static_cast<qsizetype>(demo.Caption.size())),
+                     this, [this, tag] { LoadDemo(tag); });
+  }
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(QStringLiteral("&Help"), this, &TForm_Orbisk::ShowHelp);
+  help->addAction(QStringLiteral("&Info"), this, &TForm_Orbisk::ShowInfo);
+}
+
+QLabel* TForm_Orbisk::StatusPanel(int index) const { return Panels_[index == 0 ? 0 : 1]; }
+
+void TForm_Orbisk::ApplySettings(const SystemSettings& stored) {
+  const QRect desktop = QGuiApplication::primaryScreen() != nullptr
+                            ? QGuiApplication::primaryScreen()->virtualGeometry()
+                            : QRect(0, 0, 1920, 1080);
+  const SystemSettings s = KeepOnDesktop(stored, desktop.width(), desktop.height());
+  move(s.Left, s.Top);
+  resize(std::max(s.Width, 200), std::max(s.Height, 150));
+  const int total = Splitter_->width() > 0 ? width() : s.Width;
+  Splitter_->setSizes({std::max(total - s.ToolPanelWidth, 50), std::max(s.ToolPanelWidth, 0)});
+  ToolSplitter_->setSizes({std::max(s.ToolTreeHeight, 0), EditorPanelHeight});
+  HeatMapParameter_ = s.ParameterHeatmap;
+}
+
+SystemSettings TForm_Orbisk::CurrentSettings() const {
+  SystemSettings s;
+  s.Left = x();
+  s.Top = y();
+  s.Width = width();
+  s.Height = height();
+  s.ToolPanelWidth = Splitter_->sizes().value(1, s.ToolPanelWidth);
+  s.ToolTreeHeight = ToolSplitter_->sizes().value(0, s.ToolTreeHeight);
+  s.ParameterHeatmap = HeatMapParameter_;
+  return s;
+}
+
+void TForm_Orbisk::closeEvent(QCloseEvent* event) {
+  if (!MayDiscardEdits()) {
+    event->ignore();
+    return;
+  }
+  // PICKER: close the colour picker window here once it exists.
+  SaveSystemSettings(CurrentSettings());
+  event->accept();
+}
+
+}  // namespace orbisk

@@ -1,0 +1,236 @@
+// The main window's commands: Update, the script files, demos, keys.
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSaveFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/KeyCommands.h"
+#include "app/OV_Main.h"
+#include "app/PlotView.h"
+#include "app/ScriptFile.h"
+#include "app/ShellDialogs.h"
+#include "demos/DemoScripts.h"
+#include "script/SaveScript.h"
+
+namespace orbisk {
+
+namespace {
+
+const QString ScriptFilter = QStringLiteral("ASCII text (*.txt);;Any file (*)");
+
+std::string_view BytesView(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
+
+void TForm_Orbisk::Update() {
+  const QByteArray text = MemoScript_->toPlainText().toUtf8();
+  Session_.Log = &Log_;
+  Session_.ScriptFolder = ScriptFolder_.toStdString();
+  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text)));
+}
+
+void TForm_Orbisk::Rerender() {
+  Session_.Log = &Log_;
+  FinishCommand(RenderGraph(Session_, BM_));
+}
+
+// The log lines of the command go to the memo in one batch, also when the
+// command stopped; the picture is shown only when it is complete.
+void TForm_Orbisk::FinishCommand(const UpdateResult& result) {
+  Log_.FlushInto(*MemoLog_);
+  if (result.Ok()) {
+    PlotBM(1);
+  } else {
+    ShowOutcome(result);
+  }
+}
+
+// A refused script has been reported by the reader already.
+void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
+  if (result.Outcome == UpdateOutcome::Refused || result.Message.empty()) return;
+  const QString text = QStringLiteral("The graph could not be drawn:\n%1")
+                           .arg(QString::fromStdString(result.Message));
+  Dialogs_->ShowError(text.toStdString(), "Orbisk");
+}
+
+void TForm_Orbisk::SetEditorText(const QString& text) {
+  MemoScript_->setPlainText(text);
+  MemoScript_->document()->setModified(false);
+}
+
+void TForm_Orbisk::LoadDemo(int tag) {
+  if (!MayDiscardEdits()) return;
+  const std::string_view text = DemoTextForTag(tag);
+  Session_.Log = &Log_;
+  Session_.ScriptFolder.clear();
+  const UpdateResult result = UpdateGraph(Session_, BM_, text);
+  if (result.Ok()) {
+    SetEditorText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  FinishCommand(result);
+}
+
+bool TForm_Orbisk::NewScript() {
+  if (!MayDiscardEdits()) return false;
+  SetEditorText({});
+  return true;
+}
+
+bool TForm_Orbisk::OpenScript() {
+  if (!MayDiscardEdits()) return false;
+  const QString name = Dialogs_->OpenFileName(QStringLiteral("Load script"), ScriptFilter);
+  if (name.isEmpty()) return false;
+  const ScriptFileResult loaded = LoadScriptFile(name);
+  if (!loaded.Ok) {
+    Dialogs_->ShowError(QStringLiteral("Cannot read %1:\n%2")
+                            .arg(QDir::toNativeSeparators(name), loaded.Error)
+                            .toStdString(),
+                        "Orbisk");
+    return false;
+  }
+  NameScriptFile(name);
+  SetEditorText(loaded.Text);
+  return true;
+}
+
+bool TForm_Orbisk::LoadAndRender(const QString& path) {
+  const ScriptFileResult loaded = LoadScriptFile(path);
+  if (!loaded.Ok) {
+    Dialogs_->ShowError(QStringLiteral("Cannot read %1:\n%2")
+                            .arg(QDir::toNativeSeparators(path), loaded.Error)
+                            .toStdString(),
+                        "Orbisk");
+    return false;
+  }
+  NameScriptFile(path);
+  SetEditorText(loaded.Text);
+  Update();
+  return true;
+}
+
+bool TForm_Orbisk::SaveScript() {
+  if (SaveFileName_.isEmpty()) {
+    const QString name = Dialogs_->SaveFileName(QStringLiteral("Save script as"), ScriptFilter);
+    if (name.isEmpty()) return false;
+    SaveFileName_ = name;
+    NameScriptFile(name);
+  }
+  return WriteScript(SaveFileName_);
+}
+
+bool TForm_Orbisk::WriteScript(const QString& fileName) {
+  StatusMessage(1);
+  const ScriptFileResult saved = SaveScriptFile(fileName, MemoScript_->toPlainText());
+  if (!saved.Ok) {
+    RestoreStatus();
+    Dialogs_->ShowError(QStringLiteral("Cannot write %1:\n%2")
+                            .arg(QDir::toNativeSeparators(fileName), saved.Error)
+                            .toStdString(),
+                        "Orbisk");
+    return false;
+  }
+  MemoScript_->document()->setModified(false);
+  StatusMessage(0);
+  return true;
+}
+
+// The caption names the script's file; include files are looked for in its
+// folder.
+void TForm_Orbisk::NameScriptFile(const QString& fileName) {
+  const QFileInfo file(fileName);
+  setWindowTitle(QStringLiteral("Orbisk - ") + QDir::toNativeSeparators(file.absoluteFilePath()));
+  ScriptFolder_ = file.absolutePath();
+}
+
+// The model as it is now (direct edits included) written as a script; the
+// editor, its file name and the caption stay as they are.
+void TForm_Orbisk::SaveGraphAs() {
+  const QString name = Dialogs_->SaveFileName(QStringLiteral("Orbisk: Save graph"), ScriptFilter);
+  if (name.isEmpty()) return;
+  const std::string text = orbisk::SaveScript(Session_);
+  QSaveFile file(name);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+  if (!written) {
+    Dialogs_->ShowError(QStringLiteral("Cannot write %1:\n%2")
+                            .arg(QDir::toNativeSeparators(name), file.errorString())
+                            .toStdString(),
+                        "Orbisk");
+  }
+}
+
+// Save, Discard or Cancel when the editor holds edits not yet saved.
+bool TForm_Orbisk::MayDiscardEdits() {
+  if (!MemoScript_->document()->isModified()) return true;
+  switch (Dialogs_->AskUnsaved()) {
+    case UnsavedAnswer::Save: return SaveScript();
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: return false;
+  }
+  return false;
+}
+
+// Shown at once; the normal look comes back a second after the save, without
+// blocking the window meanwhile.
+void TForm_Orbisk::StatusMessage(int mode) {
+  if (mode == 1) {
+    StatusTimer_->stop();
+    StatusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: rgb(255, 128, 128); }"));
+    Panels_[1]->setText(QStringLiteral("Saving script ..."));
+    StatusBar_->repaint();
+  } else {
+    StatusTimer_->start(1000);
+  }
+}
+
+void TForm_Orbisk::RestoreStatus() {
+  StatusTimer_->stop();
+  StatusBar_->setStyleSheet({});
+  Panels_[1]->clear();
+}
+
+void TForm_Orbisk::InsertScriptText(const QString& text) { MemoScript_->insertPlainText(text); }
+
+bool TForm_Orbisk::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    return HandleKey(watched, static_cast<QKeyEvent*>(event));
+  }
+  // Any click in the tool tree acts on the item selected then (Qt has
+  // already moved the selection when the button comes up).
+  if (ToolsTree_ != nullptr && watched == ToolsTree_->viewport() &&
+      event->type() == QEvent::MouseButtonRelease) {
+    QTreeWidgetItem* item = ToolsTree_->currentItem();
+    if (item != nullptr && item->isSelected()) ApplyToolItem(item);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The window sees keys before its controls. A key travels from the focus
+// widget up to its parents; it is looked at once, at the focus widget.
+bool TForm_Orbisk::HandleKey(QObject* watched, QKeyEvent* key) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+  if (widget != target) return false;
+  const KeyDecision decision = ClassifyKey(key->key(), key->modifiers(), widget == MemoScript_);
+  switch (decision.Command) {
+    case KeyCommand::None: break;
+    case KeyCommand::NewScript: NewScript(); break;
+    case KeyCommand::OpenScript: OpenScript(); break;
+    case KeyCommand::SaveScript: SaveScript(); break;
+    case KeyCommand::Update: Update(); break;
+    case KeyCommand::SelectAll: MemoScript_->selectAll(); break;
+  }
+  return decision.Consumed;
+}
+
+}  // namespace orbisk

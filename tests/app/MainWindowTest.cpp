@@ -1,0 +1,356 @@
+// The main window driven like a person would: keys, buttons, clicks, with
+// FakeDialogs answering the questions.
+#include "app/OV_Main.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "FakeDialogs.h"
+#include "demos/DemoScripts.h"
+#include "app/Snapshot.h"
+#include "app/PlotView.h"
+
+namespace orbisk {
+namespace {
+
+const QString OneRedBand =
+    QStringLiteral("qx-orbisk\ngraph.bandnum=1\nband=band:1\nband.color=red");
+const QString FiveSegments =
+    QStringLiteral("qx-orbisk\ngraph.bandnum=1\nband=band:1\nband.segmentnumber=5");
+
+class MainWindow : public testing::Test {
+ protected:
+  MainWindow() : Window(std::make_unique<TForm_Orbisk>(&Dialogs)) {
+    Window->show();
+    Window->activateWindow();
+    Editor()->setFocus();
+  }
+
+  QPlainTextEdit* Editor() const { return Window->ScriptEditor(); }
+  QString Status() const { return Window->StatusPanel(1)->text(); }
+  QRgb Pixel(int x, int y) const { return Window->BM().Image().pixel(x, y) | 0xFF000000u; }
+  QString Path(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
+  void Type(const QString& text) {
+    Editor()->setPlainText(text);
+    Editor()->document()->setModified(true);
+  }
+  void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    target->setFocus();
+    QTest::keyClick(target, key, modifiers);
+  }
+  void Click(const char* button) {
+    auto* found = Window->findChild<QAbstractButton*>(QString::fromLatin1(button));
+    ASSERT_NE(found, nullptr) << button;
+    found->click();
+  }
+  void MovePointer(QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Window->View()->Area()->mapToGlobal(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Window->View()->Area(), &move);
+  }
+  static QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+
+  QTemporaryDir Dir;
+  FakeDialogs Dialogs;
+  std::unique_ptr<TForm_Orbisk> Window;
+};
+
+TEST_F(MainWindow, F5AndTheUpdateButtonRenderTheEditorsScript) {
+  Type(OneRedBand);
+  Key(Editor(), Qt::Key_F5);
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));  // radius 300 at 180 degrees: inside the ring
+  EXPECT_EQ(Editor()->toPlainText(), OneRedBand);  // the key went no further
+  Type(QStringLiteral("qx-orbisk\ngraph.bandnum=0"));
+  Click("BB_Update");
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 255, 255));
+  EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(MainWindow, ZoomButtonsStepOutOutInIn) {
+  std::vector<int> zooms;
+  for (const char* button : {"TB_ZoomOut", "TB_ZoomOut", "TB_ZoomIn", "TB_ZoomIn"}) {
+    Click(button);
+    zooms.push_back(Window->Zoom());
+  }
+  EXPECT_EQ(zooms, (std::vector<int>{-2, -3, -2, 1}));
+  EXPECT_EQ(Window->View()->Zoom(), 1);
+  EXPECT_EQ(Window->View()->HorizontalBar()->maximum(), 1000);
+  EXPECT_EQ(Window->View()->VerticalBar()->maximum(), 1000);
+}
+
+TEST_F(MainWindow, CtrlSAsksForANameOnceThenSavesAgainSilently) {
+  const QString path = Path("script.txt");
+  Dialogs.SaveNames = {path};
+  Type(QStringLiteral("qx-orbisk\nfirst"));
+  Key(Editor(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Dialogs.Titles, std::vector<QString>{QStringLiteral("Save script as")});
+  EXPECT_EQ(FileBytes(path), "qx-orbisk\r\nfirst\r\n");
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("Orbisk - ") + QDir::toNativeSeparators(path));
+  EXPECT_EQ(Status(), QStringLiteral("Saving script ..."));
+  EXPECT_FALSE(Editor()->document()->isModified());
+
+  Type(QStringLiteral("qx-orbisk\nsecond"));
+  Key(Editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Dialogs.Titles.size(), 1u);
+  EXPECT_EQ(FileBytes(path), "qx-orbisk\r\nsecond\r\n");
+  EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("qx-orbisk\nsecond"));  // no "s" typed
+  for (int waited = 0; waited < 3000 && !Status().isEmpty(); waited += 50) QTest::qWait(50);
+  EXPECT_TRUE(Status().isEmpty());
+}
+
+TEST_F(MainWindow, FailedSaveSaysWhyAndLeavesNoSavingMessage) {
+  Dialogs.SaveNames = {Dir.path()};  // a folder: cannot be written as a file
+  Type(QStringLiteral("qx-orbisk"));
+  EXPECT_FALSE(Window->SaveScript());
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_NE(Dialogs.Errors[0].Text.find("Cannot write"), std::string::npos);
+  EXPECT_TRUE(Status().isEmpty());
+  EXPECT_EQ(Window->SaveFileName(), Dir.path());
+  EXPECT_TRUE(Editor()->document()->isModified());
+  EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("qx-orbisk"));
+}
+
+TEST_F(MainWindow, PointerReadoutFollowsZoomIntoStatusPanel) {
+  MovePointer({500, 100});
+  EXPECT_EQ(Status(), QStringLiteral("X,Y:500,100; R=400; A=0.0; Band=0; S=0"));
+  Click("TB_ZoomIn");
+  Click("TB_ZoomIn");  // step 2: a view pixel is 1 / 1.5 picture pixel
+  MovePointer({750, 300});
+  EXPECT_EQ(Status(), QStringLiteral("X,Y:500,200; R=300; A=0.0; Band=0; S=0"));
+  Type(FiveSegments);
+  Window->Update();
+  MovePointer({750, 300});
+  EXPECT_EQ(Window->session().Reader.TheBand, 1);
+  EXPECT_TRUE(Status().endsWith(QStringLiteral("Band=1; S=") +
+                                QString::number(Window->session().Reader.TheSegment)));
+}
+
+TEST_F(MainWindow, SegmentPopupEditsTheTargetRangeAndRedraws) {
+  struct Case {
+    const char* Value;
+    const char* Target;
+    SegmentField Field;
+    std::int32_t First, Last;
+  };
+  const Case cases[] = {
+      {"rgb(0,255,0)", " ALL ", SegmentField::BrushColor, 1, 5},
+      {"blue", "3..1", SegmentField::PenColor, 1, 3},
+      {"-3", "7", SegmentField::PenWidth, 5, 5},
+  };
+  for (const Case& c : cases) {
+    Type(FiveSegments);
+    Window->Update();
+    Window->session().Reader.TheBand = 1;
+    Window->session().Reader.TheSegment = 3;
+    for (tSegment& seg : Window->session().Graph.Bands[1].Segments) seg.PenWidth = 4;
+    const QImage before = Window->BM().Image().copy();
+    Dialogs.SegmentAnswer = SegmentEditAnswer{QString::fromLatin1(c.Value), QString::fromLatin1(c.Target)};
+    Window->EditSegment(c.Field);
+    EXPECT_EQ(Dialogs.Start.Target, QStringLiteral("3"));
+    const tBands& band = Window->session().Graph.Bands[1];
+    for (int s = 1; s <= 5; ++s) {
+      const bool inside = s >= c.First && s <= c.Last;
+      const tSegment& seg = band.Segments[s];
+      const bool changed = c.Field == SegmentField::BrushColor ? seg.BColor == MakeColour(0, 255, 0)
+                           : c.Field == SegmentField::PenColor ? seg.PColor == MakeColour(0, 0, 255)
+                                                               : seg.PenWidth == 1;
+      EXPECT_EQ(changed, inside) << c.Value << " segment " << s;
+    }
+    if (c.Field != SegmentField::PenWidth) {
+      EXPECT_NE(Window->BM().Image(), before) << c.Value;
+    }
+  }
+  EXPECT_EQ(Dialogs.Prompts[0], QStringLiteral("Enter new value for pen width"));
+}
+
+TEST_F(MainWindow, CancelledPopupChangesNothing) {
+  Type(FiveSegments);
+  Window->Update();
+  Window->session().Reader.TheBand = 1;
+  Window->session().Reader.TheSegment = 2;
+  const Colour before = Window->session().Graph.Bands[1].Segments[2].BColor;
+  Dialogs.SegmentAnswer.reset();
+  Window->EditSegment(SegmentField::BrushColor);
+  EXPECT_EQ(Dialogs.Start.Value.toStdString(), TColor2RGBS(before));
+  EXPECT_EQ(Window->session().Graph.Bands[1].Segments[2].BColor, before);
+}
+
+TEST_F(MainWindow, ToolTreeClicksActOnTheSelectedItem) {
+  QTreeWidget* tree = Window->ToolTree();
+  const auto find = [tree](const char* caption) {
+    return tree->findItems(QString::fromLatin1(caption), Qt::MatchExactly | Qt::MatchRecursive)
+        .value(0);
+  };
+  const auto click = [tree](QTreeWidgetItem* item) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+  };
+  QTreeWidgetItem* clockwise = find("Clockwise");
+  ASSERT_NE(clockwise, nullptr);
+  for (int i = 0; i < 3; ++i) click(clockwise);
+  EXPECT_FLOAT_EQ(Window->session().Graph.Rot, 15);
+  click(find("Graph"));
+  EXPECT_FLOAT_EQ(Window->session().Graph.Rot, 15);
+  click(find("Smaller"));
+  EXPECT_FLOAT_EQ(Window->session().Graph.BandSpacer, 9);
+}
+
+TEST_F(MainWindow, RefusedScriptShowsTheMessageAndKeepsTheText) {
+  const QImage before = Window->BM().Image().copy();
+  Type(QStringLiteral("hello\ngraph.bandnum=3"));
+  Key(Editor(), Qt::Key_F5);
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_EQ(Dialogs.Errors[0].Text, "Unknown data format.");
+  EXPECT_EQ(Dialogs.Errors[0].Caption, "Orb-Isk");
+  EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("hello\ngraph.bandnum=3"));
+  EXPECT_TRUE(Editor()->document()->isModified());
+  EXPECT_EQ(Window->session().Graph.BandNum, 0);
+  EXPECT_EQ(Window->BM().Image(), before);
+}
+
+TEST_F(MainWindow, ArithmeticFaultShowsAMessageAndTheProgramCarriesOn) {
+  Type(QStringLiteral("qx-orbisk\ngraph.datarange=5,5\ngraph.bandnum=1"));
+  Window->Update();
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_EQ(Dialogs.Errors[0].Caption, "Orbisk");
+  EXPECT_NE(Dialogs.Errors[0].Text.find("could not be drawn"), std::string::npos);
+  EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("qx-orbisk\ngraph.datarange=5,5\ngraph.bandnum=1"));
+  Type(QStringLiteral("qx-orbisk\ngraph.datarange=0,1000\ngraph.bandnum=1\nband=band:1\nband.color=red"));
+  Window->Update();
+  EXPECT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
+}
+
+TEST_F(MainWindow, UnsavedEditsAreAskedAboutBeforeTheyAreLost) {
+  struct Command {
+    const char* Name;
+    std::function<void(TForm_Orbisk&)> Run;
+  };
+  const Command commands[] = {
+      {"new", [](TForm_Orbisk& w) { w.NewScript(); }},
+      {"open", [](TForm_Orbisk& w) { w.OpenScript(); }},
+      {"demo", [](TForm_Orbisk& w) { w.LoadDemo(0); }},
+      {"close", [](TForm_Orbisk& w) { w.close(); }},
+  };
+  for (const Command& command : commands) {
+    Type(QStringLiteral("qx-orbisk\nmine"));
+    Dialogs.Unsaved = UnsavedAnswer::Cancel;
+    const int asked = Dialogs.UnsavedQuestions;
+    command.Run(*Window);
+    EXPECT_EQ(Dialogs.UnsavedQuestions, asked + 1) << command.Name;
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("qx-orbisk\nmine")) << command.Name;
+    EXPECT_TRUE(Window->isVisible()) << command.Name;
+    EXPECT_TRUE(Dialogs.Titles.empty()) << command.Name;  // no open dialog after Cancel
+  }
+  Dialogs.Unsaved = UnsavedAnswer::Discard;
+  Window->NewScript();
+  EXPECT_TRUE(Editor()->toPlainText().isEmpty());
+  Window->NewScript();  // nothing left to lose: no question
+  EXPECT_EQ(Dialogs.UnsavedQuestions, 5);
+}
+
+TEST_F(MainWindow, SaveAnswerSavesFirst) {
+  const QString path = Path("kept.txt");
+  Dialogs.SaveNames = {path};
+  Dialogs.Unsaved = UnsavedAnswer::Save;
+  Type(QStringLiteral("qx-orbisk\nkept"));
+  Window->LoadDemo(2);
+  EXPECT_EQ(FileBytes(path), "qx-orbisk\r\nkept\r\n");
+  EXPECT_EQ(Editor()->toPlainText().toStdString(), std::string(DemoTextForTag(2)));
+  Type(QStringLiteral("qx-orbisk\nagain"));
+  Window->SaveScript();  // silently to kept.txt
+  EXPECT_EQ(FileBytes(path), "qx-orbisk\r\nagain\r\n");
+  Type(QStringLiteral("qx-orbisk\nthird"));
+  EXPECT_TRUE(Window->NewScript());  // Save: writes kept.txt again, then empties
+  EXPECT_EQ(FileBytes(path), "qx-orbisk\r\nthird\r\n");
+}
+
+TEST_F(MainWindow, DemosLoadIntoTheEditorAndRender) {
+  for (const int tag : {0, 2}) {
+    Window->LoadDemo(tag);
+    EXPECT_EQ(Editor()->toPlainText().toStdString(), std::string(DemoTextForTag(tag)));
+    EXPECT_FALSE(Editor()->document()->isModified());
+  }
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("Orbisk"));
+  EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(MainWindow, OpenLoadsTheFileAndNamesItInTheTitle) {
+  const QString path = Path("open.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(OneRedBand.toUtf8().replace("\n", "\r\n") + "\r\n");
+  file.close();
+  Dialogs.OpenNames = {path};
+  Key(Editor(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(Dialogs.Titles, std::vector<QString>{QStringLiteral("Load script")});
+  EXPECT_EQ(Editor()->toPlainText(), OneRedBand);
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("Orbisk - ") + QDir::toNativeSeparators(path));
+  EXPECT_TRUE(Window->SaveFileName().isEmpty());
+  Dialogs.OpenNames = {Path("missing.txt")};
+  EXPECT_FALSE(Window->OpenScript());
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_EQ(Editor()->toPlainText(), OneRedBand);
+  EXPECT_TRUE(Window->LoadAndRender(path));
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
+}
+
+TEST_F(MainWindow, SnapshotCopiesOrWithShiftSavesTheSmoothedPicture) {
+  for (int y = 0; y < 1000; ++y) Window->BM().Image().setPixel(300, y, qRgb(0, 0, 0));
+  Window->Snapshot(false);
+  const QImage expected = SmoothedCopy(Window->BM());
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            expected);
+  Dialogs.SaveNames = {Path("shot")};
+  Window->Snapshot(true);
+  EXPECT_EQ(Dialogs.Titles.back(), QStringLiteral("Save screenshot as"));
+  const QImage saved(Path("shot.bmp"), "BMP");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(saved.pixel(300, 500), qRgb(170, 170, 170));
+  EXPECT_EQ(saved.pixel(299, 500), qRgb(170, 170, 170));
+  EXPECT_EQ(saved.pixel(302, 500), qRgb(255, 255, 255));
+  EXPECT_EQ(saved.pixel(300, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(Pixel(300, 500), qRgb(0, 0, 0));  // the view is never smoothed
+  Dialogs.SaveNames.clear();                    // cancelled: nothing written
+  Window->Snapshot(true);
+  EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(MainWindow, InfoNamesTheProgram) {
+  Window->ShowInfo();
+  ASSERT_EQ(Dialogs.Infos.size(), 1u);
+  EXPECT_EQ(Dialogs.Infos[0].Caption, "Orbisk");
+  EXPECT_EQ(Dialogs.Infos[0].Text,
+            "Orbisk\n\nA generic tool to generate circular graphs.\nV1.00a from 21.11.2016");
+}
+
+TEST_F(MainWindow, ToolBoxButtonHidesAndShowsTheToolPages) {
+  QWidget* pages = Window->findChild<QWidget*>(QStringLiteral("PC_Tools"));
+  ASSERT_NE(pages, nullptr);
+  Click("TB_ToolBox");
+  EXPECT_FALSE(pages->isVisible());
+  Click("TB_ToolBox");
+  EXPECT_TRUE(pages->isVisible());
+}
+
+}  // namespace
+}  // namespace orbisk
