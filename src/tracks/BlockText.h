@@ -35,6 +35,21 @@ KeyValue SplitKeyValue(std::string_view line);
 // from line to line; the result views the buffer.
 std::string_view LowerKey(std::string_view key, std::string& buffer);
 
+// Hands every line of a block to visit(key, value) as a "key=value" pair,
+// the key lower-cased; a visit that returns false ends the walk, and then
+// this returns false.
+template <class Visit>
+bool ForEachBlockKey(std::string_view list, Visit&& visit) {
+  BlockLines lines(list);
+  std::string buffer;
+  std::string_view line;
+  while (lines.Next(line)) {
+    const KeyValue kv = SplitKeyValue(line);
+    if (!visit(LowerKey(kv.Key, buffer), kv.Value)) return false;
+  }
+  return true;
+}
+
 // The items of a list, taken one at a time at `divider` (";" by default):
 // "1;;2" gives "1", "", "2"; a trailing divider adds nothing; an empty list
 // gives no item.

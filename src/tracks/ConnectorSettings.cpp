@@ -124,19 +124,11 @@ constexpr std::array<ConnectorKey, 7> Keys{{
 bool ReadConnectorSettings(const tOrbisk& graph, std::string_view text, ConnectorSettings& out,
                            std::string& message) {
   Reading r{graph, out, message};
-  BlockLines lines(text);
-  std::string keyBuffer;
-  std::string_view line;
-  while (lines.Next(line)) {
-    const KeyValue kv = SplitKeyValue(line);
-    const std::string_view key = LowerKey(kv.Key, keyBuffer);
-    for (const ConnectorKey& entry : Keys) {
-      if (entry.Name != key) continue;
-      if (!entry.Read(r, kv.Value)) return false;
-      break;
-    }
-  }
-  return true;
+  return ForEachBlockKey(text, [&r](std::string_view key, std::string_view value) {
+    for (const ConnectorKey& entry : Keys)
+      if (entry.Name == key) return entry.Read(r, value);
+    return true;
+  });
 }
 
 }  // namespace orbisk

@@ -97,18 +97,14 @@ void Spread(std::string_view list, std::vector<tXYPoint>& points, float tXYPoint
 
 void ReadXYSeries(Session& session, std::string_view text, XYSeriesSettings& s) {
   Reading r{session, s};
-  BlockLines lines(text);
-  std::string keyBuffer;
-  std::string_view line;
-  while (lines.Next(line)) {
-    const KeyValue kv = SplitKeyValue(line);
-    const std::string_view key = LowerKey(kv.Key, keyBuffer);
+  ForEachBlockKey(text, [&r](std::string_view key, std::string_view value) {
     for (const XYKey& entry : Keys) {
       if (entry.Name != key) continue;
-      entry.Read(r, kv.Value);
+      entry.Read(r, value);
       break;
     }
-  }
+    return true;
+  });
 }
 
 std::vector<tXYPoint> BuildXYPoints(Session& session, XYSeriesSettings& s) {
