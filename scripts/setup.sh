@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-apps imagemagick
+  linux-perf
 )
 
 missing=()
