@@ -84,11 +84,28 @@ void WriteFeatures(ScriptLines& w, const tOrbisk& g) {
   }
 }
 
+// An upper estimate of the text's size: a large model is then written into
+// one buffer instead of one that is copied each time it grows.
+std::size_t SizeEstimate(const tOrbisk& g) {
+  std::size_t size = 1024;
+  for (std::int32_t b = 1; b <= g.BandNum; ++b) {
+    const tBands& band = g.Bands[b];
+    size += 256;
+    for (std::int32_t s = 1; s <= band.SegmentNumber; ++s) {
+      const tSegment& seg = band.Segments[s];
+      size += 512;
+      for (std::int32_t i = 1; i <= seg.IndicatorNum; ++i) size += 192 + 2 * seg.Indicators[i].List.size();
+    }
+  }
+  return size;
+}
+
 }  // namespace
 
 std::string SaveScript(const Session& session) {
   const tOrbisk& g = session.Graph;
   ScriptLines w;
+  w.Out().reserve(SizeEstimate(g));
   WriteGraph(w, g, session.Picture);
   WriteBands(w, g);
   WriteSegments(w, g);

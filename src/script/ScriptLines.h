@@ -1,6 +1,7 @@
 #pragma once
 // Builds script text line by line, with CR LF line ends and numbers in the
 // notation the reader reads back.
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +17,11 @@ class ScriptLines {
     Out_.append(text);
     return *this;
   }
-  ScriptLines& Int(std::int64_t value) { return Text(std::to_string(value)); }
+  ScriptLines& Int(std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
   ScriptLines& Num(float value) {
     AppendNumberText(Out_, value);
     return *this;
