@@ -94,6 +94,46 @@ TEST_F(FeatureTest, WritesTheSmallerPictureSideAndOnlySegmentsWithFeatures) {
   EXPECT_NE(features.find("\r\n# band 2\r\nband=band:2\r\n"), std::string::npos);
 }
 
+// "none" is written as white.
+Colour AsWritten(Colour colour) { return colour == ColourNone ? Colour{0xFFFFFF} : colour; }
+
+// The features read back, compared with those written, up to what the
+// writer cannot express.
+void ExpectSameFeatures(const tSegment& s, const tSegment& t, const std::string& where) {
+  std::vector<tIndicator> kept;  // copy requests are not written
+  for (int k = 1; k <= s.IndicatorNum; ++k)
+    if (s.Indicators[k].IType != ITypeCopy) kept.push_back(s.Indicators[k]);
+  ASSERT_EQ(static_cast<int>(kept.size()), t.IndicatorNum) << where;
+  for (int k = 1; k <= t.IndicatorNum; ++k) {
+    tIndicator f = kept[k - 1];
+    const tIndicator& g = t.Indicators[k];
+    if (f.IType == ITypeMarker) f.R2 = 0, f.List = "1";  // fourth number and symbol are lost
+    if (f.IType == ITypeText) f.List = g.List;           // fonts are checked by the caller
+    if (f.IType == ITypeConnector) f.List += "//|";      // its block ran to the end
+    EXPECT_EQ(std::tie(f.IType, f.PenWidth, f.A1, f.A2, f.R1, f.R2, f.BColor, f.PColor, f.List),
+              std::tie(g.IType, g.PenWidth, g.A1, g.A2, g.R1, g.R2, g.BColor, g.PColor, g.List))
+        << where << " feature " << k;
+  }
+}
+
+void ExpectSameBand(const tBands& x, const tBands& y, const std::string& where) {
+  EXPECT_EQ(std::tuple(AsWritten(x.BColor), AsWritten(x.PColor), x.A1, x.A2, x.R1, x.R2, x.OutSpacer,
+                       x.SegmentNumber),
+            std::tie(y.BColor, y.PColor, y.A1, y.A2, y.R1, y.R2, y.OutSpacer, y.SegmentNumber))
+      << where;
+  EXPECT_EQ(y.PenWidth, 1) << where;  // the pen width current when it was made
+  for (int j = 1; j <= x.SegmentNumber && j <= y.SegmentNumber; ++j) {
+    const tSegment& s = x.Segments[j];
+    const tSegment& t = y.Segments[j];
+    const std::string segment = where + " segment " + std::to_string(j);
+    EXPECT_EQ(std::tie(s.BColor, s.PColor, s.A1, s.A2, s.R1, s.R2, s.ADR1, s.ADR2, s.RDR1, s.RDR2, s.RightBorder),
+              std::tie(t.BColor, t.PColor, t.A1, t.A2, t.R1, t.R2, t.ADR1, t.ADR2, t.RDR1, t.RDR2, t.RightBorder))
+        << segment;
+    EXPECT_EQ(t.PenWidth, 1) << segment;
+    ExpectSameFeatures(s, t, segment);
+  }
+}
+
 // Reading the written script back gives the same model, up to what the
 // writer cannot express.
 TEST(SaveScript, WrittenScriptMatchesTheFixtureAndReadsBack) {
@@ -104,46 +144,16 @@ TEST(SaveScript, WrittenScriptMatchesTheFixtureAndReadsBack) {
   if (written != expected) std::ofstream("roundtrip-saved.actual.txt", std::ios::binary) << written;
   ASSERT_EQ(written, expected) << "actual text in roundtrip-saved.actual.txt";
 
-  // "none" is written as white.
-  const auto c = [](Colour colour) { return colour == ColourNone ? Colour{0xFFFFFF} : colour; };
   Session back;
   ASSERT_TRUE(ParseGraph(back, written));
   const tOrbisk& a = first.Graph;
   const tOrbisk& b = back.Graph;
   EXPECT_EQ(std::tie(a.InBorder, a.OutBorder, a.BandSpacer, a.RightSegmentBorder, a.A1, a.A2, a.Rot, a.DR1, a.DR2),
             std::tie(b.InBorder, b.OutBorder, b.BandSpacer, b.RightSegmentBorder, b.A1, b.A2, b.Rot, b.DR1, b.DR2));
-  EXPECT_EQ(std::tie(first.Picture.Height, b.OriX, b.OriY), std::tie(back.Picture.Width, b.OriY, b.OriX));
+  // A 1200 x 800 picture comes back square, its centre in the middle.
+  EXPECT_EQ(std::tie(back.Picture.Width, back.Picture.Height, b.OriX, b.OriY), std::tuple(800, 800, 400, 400));
   ASSERT_EQ(a.BandNum, b.BandNum);
-  for (int i = 1; i <= a.BandNum; ++i) {
-    const tBands& x = a.Bands[i];
-    const tBands& y = b.Bands[i];
-    EXPECT_EQ(std::tuple(c(x.BColor), c(x.PColor), x.A1, x.A2, x.R1, x.R2, x.OutSpacer, x.SegmentNumber),
-              std::tie(y.BColor, y.PColor, y.A1, y.A2, y.R1, y.R2, y.OutSpacer, y.SegmentNumber))
-        << "band " << i;
-    EXPECT_EQ(y.PenWidth, 1);  // the pen width current at band creation
-    for (int j = 1; j <= x.SegmentNumber; ++j) {
-      const tSegment& s = x.Segments[j];
-      const tSegment& t = y.Segments[j];
-      EXPECT_EQ(std::tie(s.BColor, s.PColor, s.A1, s.A2, s.R1, s.R2, s.ADR1, s.ADR2, s.RDR1, s.RDR2, s.RightBorder),
-                std::tie(t.BColor, t.PColor, t.A1, t.A2, t.R1, t.R2, t.ADR1, t.ADR2, t.RDR1, t.RDR2, t.RightBorder))
-          << "band " << i << " segment " << j;
-      EXPECT_EQ(t.PenWidth, 1);
-      std::vector<tIndicator> kept;  // copy requests are not written
-      for (int k = 1; k <= s.IndicatorNum; ++k)
-        if (s.Indicators[k].IType != ITypeCopy) kept.push_back(s.Indicators[k]);
-      ASSERT_EQ(static_cast<int>(kept.size()), t.IndicatorNum) << "band " << i << " segment " << j;
-      for (int k = 1; k <= t.IndicatorNum; ++k) {
-        tIndicator f = kept[k - 1];
-        const tIndicator& g = t.Indicators[k];
-        if (f.IType == ITypeMarker) f.R2 = 0, f.List = "1";  // fourth number and symbol are lost
-        if (f.IType == ITypeText) f.List = g.List;           // checked below
-        if (f.IType == ITypeConnector) f.List += "//|";      // its block ran to the end
-        EXPECT_EQ(std::tie(f.IType, f.PenWidth, f.A1, f.A2, f.R1, f.R2, f.BColor, f.PColor, f.List),
-                  std::tie(g.IType, g.PenWidth, g.A1, g.A2, g.R1, g.R2, g.BColor, g.PColor, g.List))
-            << "band " << i << " segment " << j << " feature " << k;
-      }
-    }
-  }
+  for (int i = 1; i <= a.BandNum; ++i) ExpectSameBand(a.Bands[i], b.Bands[i], "band " + std::to_string(i));
   // Empty flags of a font come back filled in.
   const auto& texts = b.Bands[1].Segments[1].Indicators;
   EXPECT_EQ(texts[1].List, "F:;S:;C:;O:;B:F;I:F;U:F;SO:F;BGC:T;OL:F;OC:;OLW:;|first words");
