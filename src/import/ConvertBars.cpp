@@ -68,6 +68,19 @@ void AddZeroBar(int mode, StatisticLines& lines) {
   }
 }
 
+// The bar series reads its colours as a ";" list, while the answer (and its
+// default) separates them by ","; commas outside brackets become ";", so
+// "rgb(1,2,3)" stays one colour.
+std::string BarColourList(std::string_view answer) {
+  std::string list(answer);
+  int depth = 0;
+  for (char& c : list) {
+    depth += c == '(' ? 1 : (c == ')' && depth > 0 ? -1 : 0);
+    if (c == ',' && depth == 0) c = ';';
+  }
+  return list;
+}
+
 void AppendSegment(std::string& out, int mode, int segment, const ColumnLists& columns,
                    std::string_view names, const BarAnswers& answers) {
   std::vector<float> buffer(ValueSlots);
@@ -88,7 +101,7 @@ void AppendSegment(std::string& out, int mode, int segment, const ColumnLists& c
   if (answers.SegmentIDs) AppendLine(out, {"Segment=segment:", std::to_string(segment)});
   AppendLine(out, {"feature=type:barseries"});
   if (!names.empty()) AppendLine(out, {"names=", names});
-  if (!answers.Colours.empty()) AppendLine(out, {"colors=", answers.Colours});
+  if (!answers.Colours.empty()) AppendLine(out, {"colors=", BarColourList(answers.Colours)});
   for (const std::string& line : lines.Lines) AppendLine(out, {line});
   AppendLine(out, {"//"});
   AppendLine(out, {"#"});

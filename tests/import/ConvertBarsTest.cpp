@@ -8,7 +8,7 @@ namespace {
 const std::string Banner = "#\n# bar series computed from pasted data ############################\n#\n";
 
 std::string Bars(std::string_view body) {
-  return Crlf(Banner + "feature=type:barseries\ncolors=maroon,green,blue,red,lime,aqua\n" +
+  return Crlf(Banner + "feature=type:barseries\ncolors=maroon;green;blue;red;lime;aqua\n" +
               std::string(body) + "//\n#\n");
 }
 
@@ -70,10 +70,16 @@ TEST(BarStatisticsTest, ColumnWithoutNumberIsWrittenAsZeroWithAComment) {
                           "ydata=0.00000;2.00000;\nyerror=0.00000;1.00000;\n//\n#\n"));
   EXPECT_EQ(Convert(13, ""),
             Crlf(Banner + "# column 1 holds no number: its bar is written as 0\n"
-                          "feature=type:barseries\ncolors=maroon,green,blue,red,lime,aqua\n"
+                          "feature=type:barseries\ncolors=maroon;green;blue;red;lime;aqua\n"
                           "ydata=0.00000;\nydata2=0.00000;\nWhisker1=0.00000;\nWhisker2=0.00000;\n//\n#\n"));
   EXPECT_NE(Convert(12, "4\t\n4\tz\n", {"", "yes"}).find("# column 1 of segment 4 holds no number"),
             std::string::npos);
+}
+
+TEST(BarStatisticsTest, ColourAnswerBecomesTheBarSeriesList) {
+  EXPECT_NE(Convert(10, "1\n", {"", "", "rgb(1,2,3),navy, red"}).find("\r\ncolors=rgb(1,2,3);navy; red\r\n"),
+            std::string::npos);
+  EXPECT_NE(Convert(10, "1\n", {"", "", "a;b"}).find("\r\ncolors=a;b\r\n"), std::string::npos);
 }
 
 TEST(BarStatisticsTest, ColumnsContributeAtMostTheirValueSlots) {
