@@ -65,10 +65,21 @@ bool AddHeatMapLine(std::string& list, std::string_view line) {
   return StartsWith(key, "//");
 }
 
+// The text up to the end of the first line holding "//": the closing line is
+// that one or a later one, and a list never grows longer than the lines it
+// is made of (unless variables paste more), so one buffer usually holds it.
+std::size_t ListSizeHint(std::string_view rest) {
+  const std::size_t slashes = rest.find("//");
+  if (slashes == std::string_view::npos) return rest.size() + 1;
+  const std::size_t end = rest.find('\n', slashes);
+  return (end == std::string_view::npos ? rest.size() : end) + 1;
+}
+
 std::string CollectBlock(Reading& r, bool heatMap) {
   std::string list;
   if (r.Rest == nullptr) return list;
   std::string_view& rest = *r.Rest;
+  list.reserve(ListSizeHint(rest));
   std::string substituted;
   bool closed = false;
   while (!rest.empty() && !closed) {
@@ -82,6 +93,8 @@ std::string CollectBlock(Reading& r, bool heatMap) {
     line = TrimBlanks(line);
     closed = heatMap ? AddHeatMapLine(list, line) : AddSeriesLine(list, line);
   }
+  // A block closed early (by a pasted "//") must not keep the whole hint.
+  if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
   return list;
 }
 

@@ -34,6 +34,21 @@ TEST_F(FeatureTest, TenMillionCharacterLinesAreReadWhole) {
   EXPECT_TRUE(StartsWith(S.Reader.TheFont.text.substr(5000001), "tT;"));
 }
 
+// Blocks closed by a pasted "//" in a long script keep no more memory than
+// their lines need.
+TEST_F(FeatureTest, BlocksClosedByAPastedLineKeepOnlyTheirSize) {
+  std::string script = "define=$1://\n";
+  for (int i = 0; i < 200; ++i) script += "feature=type:barseries\ny=1\n$1\n";
+  script += std::string(1000000, '#') + "\n";
+  Read(script);
+  const auto stored = Features();
+  ASSERT_EQ(stored.size(), 200u);
+  for (const auto& f : stored) {
+    EXPECT_EQ(f.Feature.List, "y=1|//|");
+    EXPECT_LT(f.Feature.List.capacity(), 10000u);
+  }
+}
+
 // Sizes are kept as the text the script gives; the canvas limits what it draws.
 TEST_F(FeatureTest, ExtremeFontSizesAreKeptAsText) {
   for (const char* size : {"1000000000", "-5", "1e30", "x"}) {
