@@ -16,6 +16,7 @@
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
 #include "platform/qt/Picture.h"
+#include "platform/qt/PictureExport.h"
 #include "platform/qt/QtCanvas.h"
 #include "render/Antialiasing.h"
 #include "script/ParseGraph.h"
@@ -74,8 +75,38 @@ void BM_GenomeWrite(benchmark::State& state) {
   QFile::remove(path);
 }
 
+// Publication output of the drawn genome: SVG, PDF and a PNG at scale 4,
+// each drawn anew from a copy of the session.
+void Export(benchmark::State& state, orbisk::ExportSettings settings, const char* name) {
+  if (Skipped(state)) return;
+  orbisk::Session session;
+  orbisk::ParseGraph(session, Script());
+  orbisk::Picture picture(session.Picture.Width, session.Picture.Height);
+  orbisk::OrbiskToBM(session, *picture.MakeCanvas());
+  const QString path = QDir::temp().filePath(QString::fromLatin1(name));
+  QString error;
+  for (auto _ : state) {
+    if (!orbisk::ExportPicture(session, picture, path, settings, error))
+      state.SkipWithError(error.toStdString().c_str());
+  }
+  QFile::remove(path);
+}
+
+void BM_GenomeExportSvg(benchmark::State& state) {
+  Export(state, {orbisk::ExportFormat::Svg}, "orbisk-genome-bench.svg");
+}
+void BM_GenomeExportPdf(benchmark::State& state) {
+  Export(state, {orbisk::ExportFormat::Pdf}, "orbisk-genome-bench.pdf");
+}
+void BM_GenomeExportPngScale4(benchmark::State& state) {
+  Export(state, {orbisk::ExportFormat::Png, 4}, "orbisk-genome-bench-x4.png");
+}
+
 }  // namespace
 
+BENCHMARK(BM_GenomeExportSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenomeExportPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenomeExportPngScale4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeWrite)->Unit(benchmark::kMillisecond);
