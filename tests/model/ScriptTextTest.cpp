@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -72,6 +74,30 @@ TEST(ReadNumberTest, SaturatesAtLargestFloat) {
   EXPECT_EQ(ReadNumber("1e400"), FLT_MAX);
   EXPECT_EQ(ReadNumber("-1e39"), -FLT_MAX);
   EXPECT_EQ(ReadNumber(std::string(500, '9')), FLT_MAX);
+}
+
+// Short plain decimals take a quicker road than the full conversion; both
+// must give the same double, bit for bit, on either side of the 15-digit
+// boundary.
+TEST(ReadNumberTest, ShortDecimalsReadExactlyAsTheFullConversion) {
+  std::vector<std::string> texts = {"0.1", "0.3", "123.456", "999999999999999",
+                                    "1000000000000000", "0.000000000000001",
+                                    "0.0000000000000001", "123456789.012345",
+                                    "1234567890.123456", "5.", ".5", "007.250", "2.675"};
+  std::uint64_t state = 12345;
+  for (int k = 0; k < 20000; ++k) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const auto digits = std::to_string(state >> 11);
+    const std::size_t point = (state >> 3) % (digits.size() + 1);
+    texts.push_back(digits.substr(0, point) + "." + digits.substr(point, k % 17));
+  }
+  for (const std::string& text : texts) {
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    if (expected > FLT_MAX) expected = FLT_MAX;
+    EXPECT_EQ(ReadNumber(text), expected) << text;
+    EXPECT_EQ(ReadNumber("-" + text), -expected) << text;
+  }
 }
 
 TEST(RoundToIntTest, RoundsHalfToEvenAndSaturates) {

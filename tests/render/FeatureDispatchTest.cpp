@@ -231,16 +231,20 @@ TEST(FeatureDispatch, MarkerErrorAndUnknownTypesAreHarmless) {
   }
 }
 
-TEST(FeatureDispatch, HooksDrawNothingYet) {
+// Lines convert their points and the data tracks read their blocks anew on
+// every pass: the stored lists stay as the script wrote them. (A heat map
+// without a size stops the render, so it is not among them.)
+TEST(FeatureDispatch, DrawingLeavesTheStoredListsAlone) {
   Session s = MakeSession();
   MakeBands(s, 1);
-  for (std::int32_t type : {8, 9, 10, 11})
+  const std::int32_t types[] = {1, 2, 5, 9, 10, 11};
+  for (std::int32_t type : types)
     test::Add(s, 1, 1, {.IType = type, .A1 = 10, .A2 = 5, .R1 = 10, .R2 = 20,
                         .List = "10,20;30,40"});
   RecordingCanvas c;
   OrbiskToBM(s, c);
-  EXPECT_EQ(c.Calls.size(), 3u);  // clear, ring, segment
-  EXPECT_EQ(test::Seg(s, 1, 1).Indicators[1].List, "10,20;30,40");
+  for (std::int32_t k = 1; k <= static_cast<std::int32_t>(std::size(types)); ++k)
+    EXPECT_EQ(test::Seg(s, 1, 1).Indicators[k].List, "10,20;30,40") << types[k - 1];
 }
 
 // Copy requests (type -1): CopySegment(i, j, Round(A1), Round(A2)) at that

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "model/ArithmeticFault.h"
+#include "pass/FeatureRoutines.h"
 #include "pass/OrbiskToBM.h"
 #include "platform/RecordingCanvas.h"
 #include "render/PlotLine.h"
@@ -142,6 +147,35 @@ TEST(PlotLine, FarPointsKeepTheirDirection) {
   const CanvasPoint far = c.Calls[1].Points[0];
   EXPECT_GT(far.X, 1000000);
   EXPECT_NEAR(far.X - 500, 500 - far.Y, 2);
+}
+
+// The converted angles carry three decimals exactly as the general
+// fixed-point conversion writes them, ties to even included.
+TEST(LineConversion, ThreeDecimalsMatchTheFullConversion) {
+  Session s = test::MakeSession();
+  test::MakeBands(s, 1);
+  // Angles map one to one: the segment starts at 0 with one degree per unit.
+  s.Frame = RenderFrame{.AngleRes = 1, .SR1 = 0, .DY = 100, .SDR = 100, .SegmentAngleRes = 1,
+                        .Band = 1, .Segment = 1};
+  test::Seg(s, 1, 1).A1 = 0;
+  std::vector<float> values = {0.0625f, -0.0625f, 0.1875f, 2.0005f, -0.0001f, 0.0f,
+                               1e-40f,  123.4567f, 8.9e12f, 9.1e12f, 3e38f, -3e38f};
+  std::uint32_t bits = 0x3F800000;
+  for (int k = 0; k < 20000; ++k) {
+    bits = bits * 1664525u + 1013904223u;
+    float v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  for (const float v : values) {
+    char expected[64];
+    const auto end = std::to_chars(expected, expected + sizeof expected, static_cast<double>(v),
+                                   std::chars_format::fixed, 3).ptr;
+    std::array<char, 64> text{};
+    std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    const std::string converted = ConvertLinePoints(s, 1, 1, std::string(text.data()) + ",0");
+    EXPECT_EQ(converted.substr(0, converted.find(',')), std::string(expected, end)) << v;
+  }
 }
 
 // Through the render pass: one band from radius 150 to 420 over 0..270

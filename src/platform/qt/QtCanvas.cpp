@@ -11,6 +11,7 @@
 #include <QPolygon>
 #include <QPolygonF>
 
+#include "platform/qt/GlyphPathCache.h"
 #include "platform/qt/GuardClip.h"
 #include "platform/qt/QtColour.h"
 

@@ -19,6 +19,7 @@ class QString;
 namespace orbisk {
 
 struct ClipBox;
+class GlyphPathCache;
 
 class QtCanvas final : public Canvas {
  public:
@@ -103,6 +104,8 @@ class QtCanvas final : public Canvas {
   // that a cell height in pixels can be turned into a font size.
   std::string RatioKey_;
   double Ratio_ = 0;
+  // Glyph outlines of raster text, made when first needed.
+  std::unique_ptr<GlyphPathCache> Glyphs_;
 };
 
 }  // namespace orbisk

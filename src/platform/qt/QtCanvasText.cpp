@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/qt/GlyphPathCache.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtColour.h"
 
@@ -128,12 +129,12 @@ void QtCanvas::DrawTextOutlines(const QFont& font, const QString& text, Colour c
                                 TextStyle style) {
   const QFontMetricsF metrics(font);
   const double ascent = metrics.ascent();
-  QPainterPath path;
-  path.setFillRule(Qt::WindingFill);
-  path.addText(0, ascent, font, text);
+  if (!Glyphs_) Glyphs_ = std::make_unique<GlyphPathCache>();
+  const QPainterPath path = Glyphs_->TextPath(font, text, Painter_->transform());
   const QColor qcolor = ToQColor(color);
   Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
   Painter_->fillPath(path, qcolor);
+  if (!style.Underline && !style.StrikeOut) return;
   const double width = metrics.horizontalAdvance(text);
   const double line = std::max(1.0, std::round(metrics.lineWidth()));
   if (style.Underline) {
