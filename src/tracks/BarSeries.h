@@ -41,7 +41,7 @@ struct tBarEntry {
   float error = 0, error2 = 0;  // or the whisker ends
   Colour pColor = 0, bColor = 0;
   std::int32_t pWidth = 0;
-  std::string Name;
+  std::string_view Name;  // views the texts of the keys it was built from
 };
 
 // Reads the lines of a stored bar series. "rscale" writes the segment's
@@ -50,7 +50,8 @@ BarSeriesKeys ReadBarSeriesKeys(Session& session, std::string_view text, tSegmen
 
 // The entries: data lines, then "ydata", the second values and errors, the
 // colour lists (cycled) and the names. `pen`, `brush` and `width` are the
-// canvas's at the start of drawing.
+// canvas's at the start of drawing. The names view `keys`, which must
+// outlive the entries.
 std::vector<tBarEntry> BuildBarEntries(const BarSeriesKeys& keys, Colour pen, Colour brush,
                                        std::int32_t width);
 

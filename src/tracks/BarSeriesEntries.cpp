@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/ScriptText.h"
 #include "tracks/BarSeries.h"
 #include "tracks/BlockText.h"
@@ -33,7 +35,7 @@ tBarEntry EntryOf(std::string_view text, BarLayout layout, const StartLook& look
     e.pColor = outline ? ValueToColor(field) : e.bColor;
   }
   e.pWidth = look.Width;
-  e.Name.assign(fields.Rest());
+  e.Name = fields.Rest();
   return e;
 }
 
@@ -50,12 +52,13 @@ void AddDataEntries(const BarSeriesKeys& keys, const StartLook& look,
 // loop takes at least one item, so a list that yields none (a simulation
 // of no values) still gives one entry of value 0.
 void ApplyYData(std::string_view list, const StartLook& look, std::vector<tBarEntry>& entries) {
+  entries.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), ';')) + 1);
   std::size_t count = 0;
   do {
     const float y = ReadItemNumber(GetArgument(list, ";"));
     if (count == entries.size()) entries.emplace_back();
     tBarEntry& e = entries[count++];
-    e = tBarEntry{y, 0, 0, 0, look.Pen, look.Brush, look.Width, std::move(e.Name)};
+    e = tBarEntry{y, 0, 0, 0, look.Pen, look.Brush, look.Width, e.Name};
   } while (!list.empty());
   entries.resize(count);
 }
@@ -93,7 +96,7 @@ void ApplyNames(const BarSeriesKeys::List& list, std::vector<tBarEntry>& entries
   std::string_view item;
   for (tBarEntry& e : entries) {
     if (!items.Next(item)) break;
-    e.Name.assign(item);
+    e.Name = item;
   }
 }
 

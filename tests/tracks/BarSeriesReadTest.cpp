@@ -26,14 +26,17 @@ struct Entry {
   std::string Name;
 };
 
-std::vector<tBarEntry> EntriesOf(std::string_view text, Session* session = nullptr) {
+// The entries' names view `keys`, which the caller keeps.
+std::vector<tBarEntry> EntriesOf(std::string_view text, BarSeriesKeys& keys,
+                                 Session* session = nullptr) {
   Session own;
-  Session& s = session != nullptr ? *session : own;
-  return BuildBarEntries(ReadBarSeriesKeys(s, text, nullptr), Pen, Brush, 3);
+  keys = ReadBarSeriesKeys(session != nullptr ? *session : own, text, nullptr);
+  return BuildBarEntries(keys, Pen, Brush, 3);
 }
 
 void ExpectEntries(std::string_view text, const std::vector<Entry>& expected) {
-  const std::vector<tBarEntry> got = EntriesOf(text);
+  BarSeriesKeys keys;
+  const std::vector<tBarEntry> got = EntriesOf(text, keys);
   ASSERT_EQ(got.size(), expected.size()) << text;
   for (std::size_t i = 0; i < got.size(); ++i) {
     const tBarEntry& g = got[i];
@@ -130,7 +133,9 @@ TEST(BarSeriesEntries, SecondValuesAndErrorsFillFromTheFirstEntry) {
 }
 
 TEST(BarSeriesEntries, ColourListsCycleAndNamesDoNot) {
-  const std::vector<tBarEntry> ten = EntriesOf("ydata=1;1;1;1;1;1;1;1;1;1|colors=red;green;blue;");
+  BarSeriesKeys keys;
+  const std::vector<tBarEntry> ten =
+      EntriesOf("ydata=1;1;1;1;1;1;1;1;1;1|colors=red;green;blue;", keys);
   ASSERT_EQ(ten.size(), 10u);
   const Colour cycle[] = {Red, Green, Blue};
   for (std::size_t i = 0; i < ten.size(); ++i) {
@@ -149,7 +154,9 @@ TEST(BarSeriesEntries, SimulatedListsAndTheirLimit) {
   s.Random.seed(3);
   StringLog log;
   s.Log = &log;
-  const std::vector<tBarEntry> bars = EntriesOf("ydata=simulate;random;2;4;6|yerror=simulate;random;0;1;3", &s);
+  BarSeriesKeys keys;
+  const std::vector<tBarEntry> bars =
+      EntriesOf("ydata=simulate;random;2;4;6|yerror=simulate;random;0;1;3", keys, &s);
   ASSERT_EQ(bars.size(), 6u);
   for (const tBarEntry& e : bars) {
     EXPECT_GE(e.y, 2.0f);
@@ -158,7 +165,7 @@ TEST(BarSeriesEntries, SimulatedListsAndTheirLimit) {
   EXPECT_NE(bars[2].error, 0.0f);
   EXPECT_EQ(bars[3].error, 0.0f);
   EXPECT_TRUE(log.Lines.empty());
-  EXPECT_EQ(EntriesOf("ydata=simulate;random;0;1;2000000000", &s).size(),
+  EXPECT_EQ(EntriesOf("ydata=simulate;random;0;1;2000000000", keys, &s).size(),
             static_cast<std::size_t>(MaxSimulatedValues));
   ASSERT_EQ(log.Lines.size(), 1u);
   EXPECT_EQ(log.Lines[0].rfind("Limit: ", 0), 0u);
