@@ -25,6 +25,8 @@
 #include "app/PlotView.h"
 #include "app/ShellDialogs.h"
 #include "app/ToolActions.h"
+#include "colorpicker/widgets/TfrmColorPicker.h"
+#include "syntaxhelper/widgets/TdSyntaxHelper.h"
 #include "demos/DemoScripts.h"
 #include "import/widgets/ConvertButton.h"
 
@@ -140,14 +142,18 @@ void TForm_Orbisk::BuildToolBar() {
           &QToolButton::clicked, this, [this] {
             Snapshot(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
           });
-  // The colour picker and the syntax helper open their windows once those
-  // exist; until then the buttons are there but disabled.
-  AddToolButton(bar, "TB_ColorPicker", "colorpicker.svg",
-                QStringLiteral("Open the color picker tool"))
-      ->setEnabled(false);
+  // Every press opens a further tool window, owned by this window.
+  connect(AddToolButton(bar, "TB_ColorPicker", "colorpicker.svg",
+                        QStringLiteral("Open the color picker tool")),
+          &QToolButton::clicked, this, [this] {
+            auto* picker = new TfrmColorPicker(this);
+            picker->RegKey = QString::fromLatin1(PickerSettingsKey);
+            picker->show();
+          });
   QToolButton* helper = AddToolButton(bar, "TB_SyntaxHelper", "syntaxhelper.svg", {});
   helper->setAccessibleName(QStringLiteral("Syntax helper"));
-  helper->setEnabled(false);
+  connect(helper, &QToolButton::clicked, this,
+          [this] { (new TdSyntaxHelper(this, MemoScript_))->show(); });
 }
 
 QWidget* TForm_Orbisk::BuildViewPanel() {
@@ -313,7 +319,8 @@ void TForm_Orbisk::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // PICKER: close the colour picker window here once it exists.
+  // Pickers store their place and favourites when they close.
+  for (TfrmColorPicker* picker : findChildren<TfrmColorPicker*>()) picker->close();
   SaveSystemSettings(CurrentSettings());
   event->accept();
 }

@@ -1,14 +1,13 @@
 // orbisk: the desktop program.
-//   orbisk [/nosplash] [FILE]
-// FILE is loaded into the editor and rendered; "/nosplash" anywhere inside
-// an argument skips the splash picture.
+//   orbisk [/nosplash] [FILE | --demo NAME]
 #include <cstdio>
 
 #include <QApplication>
-#include <QStringList>
 
 #include "app/OV_Main.h"
+#include "app/StartArguments.h"
 #include "app/dAbout.h"
+#include "demos/DemoScripts.h"
 
 namespace {
 
@@ -16,7 +15,20 @@ namespace {
 // no news to a person starting the program.
 void QtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+// The script of the command line, or the demo it names.
+void LoadStartScript(orbisk::TForm_Orbisk& window, const orbisk::StartArguments& start) {
+  if (!start.Demo.isEmpty()) {
+    const orbisk::DemoScript* demo = orbisk::FindDemo(start.Demo.toStdString());
+    if (demo != nullptr) {
+      window.LoadDemo(demo->Tag);
+    } else {
+      std::fprintf(stderr, "orbisk: no demo named %s\n", start.Demo.toLocal8Bit().constData());
+    }
+  }
+  if (!start.File.isEmpty()) window.LoadAndRender(start.File);
 }
 
 }  // namespace
@@ -26,19 +38,15 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbisk"));
   QApplication::setOrganizationName(QStringLiteral("QX_Orbisk"));
-  bool noSplash = false;
-  QString file;
-  const QStringList arguments = QApplication::arguments().mid(1);
-  for (const QString& argument : arguments) {
-    if (argument.contains(QLatin1String("/nosplash"))) {
-      noSplash = true;
-    } else if (file.isEmpty()) {
-      file = argument;
-    }
+  const orbisk::StartArguments start = orbisk::ParseStartArguments(QApplication::arguments().mid(1));
+  if (!start.Error.isEmpty()) {
+    std::fprintf(stderr, "orbisk: %s\nusage: orbisk [/nosplash] [FILE | --demo features|radar]\n",
+                 start.Error.toLocal8Bit().constData());
+    return 2;
   }
   orbisk::TForm_Orbisk window;
   window.show();
-  if (!noSplash) orbisk::SplashScreen(&window);
-  if (!file.isEmpty()) window.LoadAndRender(file);
+  if (!start.NoSplash) orbisk::SplashScreen(&window);
+  LoadStartScript(window, start);
   return QApplication::exec();
 }
