@@ -160,6 +160,28 @@ void QtCanvas::DrawLine(QLineF line) {
   Painter_->drawLine(line);
 }
 
+namespace {
+
+// A vertex on a straight run between its neighbours (same direction on both
+// sides) changes neither the filled area nor the outline's pixels; curves
+// with one vertex per pixel column have many, and each costs the rasteriser
+// time. The run's last vertex takes the place of the one before it.
+void AppendUnlessStraight(QPolygon& polygon, QPoint p) {
+  const qsizetype n = polygon.size();
+  if (n >= 2) {
+    const QPoint a = polygon[n - 2], b = polygon[n - 1];
+    const qint64 dx1 = b.x() - a.x(), dy1 = b.y() - a.y();
+    const qint64 dx2 = p.x() - b.x(), dy2 = p.y() - b.y();
+    if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
+      polygon[n - 1] = p;
+      return;
+    }
+  }
+  polygon.append(p);
+}
+
+}  // namespace
+
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!PenVisible() && !BrushVisible())) return;
   ApplyPen();
@@ -170,7 +192,7 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (inGuard) {
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const CanvasPoint& p : points) polygon.append(QPoint(p.X, p.Y));
+    for (const CanvasPoint& p : points) AppendUnlessStraight(polygon, QPoint(p.X, p.Y));
     Painter_->drawPolygon(polygon, Qt::OddEvenFill);
     return;
   }
