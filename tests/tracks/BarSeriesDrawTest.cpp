@@ -8,6 +8,7 @@
 #include "pass/OrbiskToBM.h"
 #include "render/PolarGeometry.h"
 #include "render/RenderTestModel.h"
+#include "tracks/TrackTestSupport.h"
 
 namespace orbisk {
 namespace {
@@ -146,25 +147,9 @@ TEST_F(BarSeriesDrawing, BlockWithoutEntriesLeavesTheSegmentAlone) {
   EXPECT_EQ(Segment().RDR2, 9.0f);
 }
 
-TEST_F(BarSeriesDrawing, ScaleOfZeroWidthStopsTheRenderNamingTheFeature) {
-  for (const char* list : {"ydata=0;0|", "type=y,error|0,0|", "yscale=0,0|ydata=0|", "type=Y|"}) {
-    Session s = test::MakeSession();
-    test::MakeBands(s, 2, 2);
-    test::Feature f;
-    f.IType = ITypeBarSeries;
-    f.List = list;
-    ASSERT_TRUE(test::Add(s, 2, 2, f));
-    RecordingCanvas canvas;
-    try {
-      OrbiskToBM(s, canvas);
-      ADD_FAILURE() << "no fault for " << list;
-    } catch (const ArithmeticFault& fault) {
-      EXPECT_EQ(fault.Band, 2) << list;
-      EXPECT_EQ(fault.Segment, 2) << list;
-      EXPECT_EQ(fault.Feature, 1) << list;
-      EXPECT_NE(std::string(fault.what()).find("bar series"), std::string::npos) << list;
-    }
-  }
+TEST(BarSeriesFaults, ScaleOfZeroWidthStopsTheRenderNamingTheFeature) {
+  for (const char* list : {"ydata=0;0|", "type=y,error|0,0|", "yscale=0,0|ydata=0|", "type=Y|"})
+    test::ExpectFaultNaming(test::RenderBlock(ITypeBarSeries, list, 2, 2), 2, 2, "bar series", list);
 }
 
 TEST_F(BarSeriesDrawing, CanvasPenAndBrushComeBackAfterTheBars) {

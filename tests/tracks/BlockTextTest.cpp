@@ -1,4 +1,5 @@
 #include "tracks/BlockText.h"
+#include "tracks/TrackTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@ std::vector<std::string> LinesOf(std::string_view list) {
   return out;
 }
 
-std::vector<std::string> ItemsOf(std::string_view list) {
-  std::vector<std::string> out;
-  ListItems items(list);
-  std::string_view item;
-  while (items.Next(item)) out.emplace_back(item);
-  return out;
-}
+using test::ItemsOf;
 
 TEST(BlockText, LinesAreTrimmedAndEmptyOnesSkipped) {
   using V = std::vector<std::string>;

@@ -9,6 +9,7 @@
 #include "render/PolarGeometry.h"
 #include "render/RenderTestModel.h"
 #include "tracks/HeatMap.h"
+#include "tracks/TrackTestSupport.h"
 
 namespace orbisk {
 namespace {
@@ -100,11 +101,12 @@ TEST(HeatMapItems, HugeGridIsCutWithALogLine) {
   struct Case {
     const char* items;
     std::int32_t x, y;
+    bool cut;
   } cases[] = {
-      {"DIM=1000000000,4", 250000, 4},
-      {"DIM=4,1000000000", 4, 250000},
-      {"DIM=1000000000,1000000000", 1000, 1000},
-      {"DIM=1000,1000", 1000, 1000},  // at the limit: kept, no line
+      {"DIM=1000000000,4", 250000, 4, true},
+      {"DIM=4,1000000000", 4, 250000, true},
+      {"DIM=1000000000,1000000000", 1000, 1000, true},
+      {"DIM=1000,1000", 1000, 1000, false},  // at the limit: kept
   };
   for (const Case& c : cases) {
     Session session;
@@ -114,9 +116,10 @@ TEST(HeatMapItems, HugeGridIsCutWithALogLine) {
     EXPECT_EQ(map.XDim, c.x) << c.items;
     EXPECT_EQ(map.YDim, c.y) << c.items;
     EXPECT_EQ(map.HM.size(), static_cast<std::size_t>(c.x) * c.y) << c.items;
-    const bool cut = c.x != 1000 || c.y != 1000 || std::string(c.items) != "DIM=1000,1000";
-    ASSERT_EQ(log.Lines.size(), cut ? 1u : 0u) << c.items;
-    if (cut) EXPECT_EQ(log.Lines[0].rfind("Limit: heat map dimension", 0), 0u);
+    ASSERT_EQ(log.Lines.size(), c.cut ? 1u : 0u) << c.items;
+    if (c.cut) {
+      EXPECT_EQ(log.Lines[0].rfind("Limit: heat map dimension", 0), 0u);
+    }
   }
 }
 
@@ -171,25 +174,9 @@ TEST_F(HeatMapDrawing, CellBordersKeepTheFeaturePen) {
   for (const CanvasCall& c : cells) EXPECT_EQ(c.Pen, 0x123456u);
 }
 
-TEST_F(HeatMapDrawing, MissingZeroOrNegativeDimensionStopsTheRender) {
-  for (const char* list : {"RD1=1;2", "DIM=0,4|", "DIM=4,-1|", "DIM=,|", "DIM=-2,-2|"}) {
-    Session s = test::MakeSession();
-    test::MakeBands(s, 2, 3);
-    test::Feature f;
-    f.IType = ITypeHeatMap;
-    f.List = list;
-    ASSERT_TRUE(test::Add(s, 2, 3, f));
-    RecordingCanvas canvas;
-    try {
-      OrbiskToBM(s, canvas);
-      ADD_FAILURE() << "no fault for " << list;
-    } catch (const ArithmeticFault& fault) {
-      EXPECT_EQ(fault.Band, 2) << list;
-      EXPECT_EQ(fault.Segment, 3) << list;
-      EXPECT_EQ(fault.Feature, 1) << list;
-      EXPECT_NE(std::string(fault.what()).find("heat map"), std::string::npos) << list;
-    }
-  }
+TEST(HeatMapFaults, MissingZeroOrNegativeDimensionStopsTheRender) {
+  for (const char* list : {"RD1=1;2", "DIM=0,4|", "DIM=4,-1|", "DIM=,|", "DIM=-2,-2|"})
+    test::ExpectFaultNaming(test::RenderBlock(ITypeHeatMap, list, 2, 3), 2, 3, "heat map", list);
 }
 
 }  // namespace

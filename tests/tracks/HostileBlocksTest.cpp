@@ -4,10 +4,8 @@
 
 #include <string>
 
-#include "model/ArithmeticFault.h"
-#include "model/Session.h"
-#include "pass/OrbiskToBM.h"
-#include "render/RenderTestModel.h"
+#include "model/Orbisk.h"
+#include "tracks/TrackTestSupport.h"
 
 namespace orbisk {
 namespace {
@@ -50,22 +48,7 @@ TEST(HostileBlocks, DrawOrFaultButNeverCrash) {
       {ITypeBarSeries, "type=y,error,color|1,2,rgb(1,2,3),nonsense,|", Outcome::Draws},
   };
   for (const Case& c : cases) {
-    Session s = test::MakeSession();
-    StringLog log;
-    s.Log = &log;
-    test::MakeBands(s, 1);
-    test::Feature f;
-    f.IType = c.IType;
-    f.List = c.List;
-    ASSERT_TRUE(test::Add(s, 1, 1, f));
-    RecordingCanvas canvas;
-    canvas.Keep = false;
-    Outcome got = Outcome::Draws;
-    try {
-      OrbiskToBM(s, canvas);
-    } catch (const ArithmeticFault&) {
-      got = Outcome::Faults;
-    }
+    const Outcome got = test::RenderBlock(c.IType, c.List) ? Outcome::Faults : Outcome::Draws;
     EXPECT_EQ(got, c.Expected) << c.List.substr(0, 80);
   }
 }

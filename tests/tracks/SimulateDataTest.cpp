@@ -8,17 +8,11 @@
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "tracks/BlockText.h"
+#include "tracks/TrackTestSupport.h"
 
 namespace orbisk {
 namespace {
 
-std::vector<std::string> Items(std::string_view list) {
-  std::vector<std::string> out;
-  ListItems items(list);
-  std::string_view item;
-  while (items.Next(item)) out.emplace_back(item);
-  return out;
-}
 
 // Each value has exactly three decimals and no blank.
 bool WellFormed(const std::string& v) {
@@ -47,7 +41,7 @@ TEST(SimulateData, RandomValuesHaveCountBoundsAndFormat) {
     const std::string result = SimulateData(session, c.text);
     ASSERT_FALSE(result.empty()) << c.text;
     EXPECT_EQ(result.back(), ';') << c.text;
-    const std::vector<std::string> values = Items(result);
+    const std::vector<std::string> values = test::ItemsOf(result);
     ASSERT_EQ(values.size(), c.count) << c.text;
     for (const std::string& v : values) {
       EXPECT_TRUE(WellFormed(v)) << c.text << ": " << v;
@@ -94,7 +88,7 @@ TEST(SimulateData, HugeCountMeetsTheLimit) {
   StringLog log;
   session.Log = &log;
   const std::string result = SimulateData(session, "simulate;random;0;1;1000000000");
-  EXPECT_EQ(Items(result).size(), static_cast<std::size_t>(MaxSimulatedValues));
+  EXPECT_EQ(test::ItemsOf(result).size(), static_cast<std::size_t>(MaxSimulatedValues));
   ASSERT_EQ(log.Lines.size(), 1u);
   EXPECT_EQ(log.Lines[0].rfind("Limit: ", 0), 0u);
 }
