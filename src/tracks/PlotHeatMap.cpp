@@ -36,11 +36,6 @@ std::vector<float> RowEdges(const TrackCall& call, const DataRanges& d, std::int
   return edges;
 }
 
-void DrawColumnName(const TrackCall& call, float angle, float radius, std::string_view name) {
-  if (name.empty()) return;
-  TrackText(call, TextRadial, angle, radius, name);
-}
-
 void DrawColumn(const TrackCall& call, HeatMapData& map, std::int32_t x, float A1, float A2,
                 const std::vector<float>& edges) {
   Canvas& canvas = call.TheCanvas;
@@ -74,8 +69,10 @@ void PlotHeatMap(const TrackCall& call, std::string_view Text) {
     const float A1 = TrackAngle(call, TA1);
     TA1 += TDA;
     const float A2 = TrackAngle(call, TA1);
+    // The names are used up column by column, radially outside the grid.
     std::string_view name;
-    if (names.Next(name)) DrawColumnName(call, ToFloat((static_cast<double>(A1) + A2) / 2), nameRadius, name);
+    if (names.Next(name) && !name.empty())
+      TrackText(call, TextRadial, ToFloat((static_cast<double>(A1) + A2) / 2), nameRadius, name);
     DrawColumn(call, map, x, A1, A2, edges);
   }
   call.TheCanvas.SetPenColor(call.PenColor);

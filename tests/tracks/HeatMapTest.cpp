@@ -174,6 +174,16 @@ TEST_F(HeatMapDrawing, CellBordersKeepTheFeaturePen) {
   for (const CanvasCall& c : cells) EXPECT_EQ(c.Pen, 0x123456u);
 }
 
+TEST_F(HeatMapDrawing, ColumnNamesAreUsedUpColumnByColumn) {
+  Draw("DIM=10,1|CN=c1;;c3;c4|");
+  const std::vector<CanvasCall> texts = CallsOf(Canvas, CanvasCall::RotatedText);
+  ASSERT_EQ(texts.size(), 3u);  // the empty second name draws nothing
+  EXPECT_EQ(texts[0].Text, "c1");
+  EXPECT_EQ(texts[1].Text, "c3");
+  EXPECT_EQ(texts[2].Text, "c4");
+  EXPECT_EQ(Cells().size(), 10u);
+}
+
 TEST(HeatMapFaults, MissingZeroOrNegativeDimensionStopsTheRender) {
   for (const char* list : {"RD1=1;2", "DIM=0,4|", "DIM=4,-1|", "DIM=,|", "DIM=-2,-2|"})
     test::ExpectFaultNaming(test::RenderBlock(ITypeHeatMap, list, 2, 3), 2, 3, "heat map", list);
