@@ -26,6 +26,21 @@ void Decode(benchmark::State& state, bool legacy) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// In place, as orbisk-render decodes the file it has read: no second copy.
+void BM_DecodeUtf8CrLfInPlace(benchmark::State& state) {
+  const std::string bytes = ScriptBytes(state.range(0) << 20, false);
+  std::string text;
+  for (auto _ : state) {
+    state.PauseTiming();
+    text.assign(bytes);
+    state.ResumeTiming();
+    orbisk::DecodeScriptTextInPlace(text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
 void BM_DecodeUtf8CrLf(benchmark::State& state) { Decode(state, false); }
 void BM_DecodeWindows1252(benchmark::State& state) { Decode(state, true); }
 
@@ -33,6 +48,8 @@ void BM_DecodeWindows1252(benchmark::State& state) { Decode(state, true); }
 
 // The argument is the size in MB.
 BENCHMARK(BM_DecodeUtf8CrLf)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_DecodeUtf8CrLfInPlace)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_DecodeWindows1252)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);

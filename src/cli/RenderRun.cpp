@@ -77,7 +77,7 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
                   << '\n';
       return false;
     }
-    script.Text = DecodeScriptText(script.Text);
+    DecodeScriptTextInPlace(script.Text);
     if (name != "-") script.Folder = std::filesystem::path(name).parent_path().string();
     scripts.push_back(std::move(script));
   }

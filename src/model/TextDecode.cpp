@@ -1,7 +1,9 @@
 #include "model/TextDecode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace orbisk {
 namespace {
@@ -161,6 +163,27 @@ bool IsValidUtf8(std::string_view bytes) {
     at += length;
   }
   return true;
+}
+
+void DecodeScriptTextInPlace(std::string& text) {
+  const std::string_view bytes = text;
+  const std::size_t start = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+      !IsValidUtf8(bytes.substr(start))) {
+    text = DecodeScriptText(bytes);
+    return;
+  }
+  // Moves the runs between CRs down over the mark and the dropped bytes.
+  std::size_t write = 0;
+  for (std::size_t read = start; read < text.size();) {
+    const std::size_t cr = std::min(text.find('\r', read), text.size());
+    if (write != read) std::memmove(text.data() + write, text.data() + read, cr - read);
+    write += cr - read;
+    if (cr == text.size()) break;
+    text[write++] = '\n';
+    read = cr + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 2 : 1);
+  }
+  text.resize(write);
 }
 
 std::string DecodeScriptText(std::string_view bytes) {

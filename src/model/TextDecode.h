@@ -17,6 +17,10 @@ namespace orbisk {
 // Linear in the size of `bytes`.
 std::string DecodeScriptText(std::string_view bytes);
 
+// The same, decoding `text` in its own storage when it is UTF-8 (with or
+// without a mark), the usual case: a large file is then never held twice.
+void DecodeScriptTextInPlace(std::string& text);
+
 // True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
 // code points above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

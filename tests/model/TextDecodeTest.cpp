@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DecodeTable, testing::ValuesIn(DecodeCases),
                            return name;
                          });
 
+TEST_P(DecodeTable, InPlaceGivesTheSame) {
+  std::string text = GetParam().Bytes;
+  DecodeScriptTextInPlace(text);
+  EXPECT_EQ(text, GetParam().Text);
+}
+
 TEST(TextDecode, WhatItDecodesDecodesToItself) {
   // Saving writes UTF-8 with LF or CR LF; reading that back changes nothing.
   for (const DecodeCase& c : DecodeCases) {
