@@ -243,26 +243,28 @@ QByteArray Utf16(const QByteArray& utf8, bool bigEndian) {
 }
 
 // Scripts as editors save them: behind a mark, in UTF-16, in a legacy code
-// page, with any line ends; from a file or from standard input.
+// page, with any line ends; from a file or from standard input. The text
+// feature's "é" must draw the same glyph from every one.
 TEST_F(RenderProgram, ReadsScriptsInEveryEncodingAndLineEnd) {
-  QByteArray crlf = OneBand, cr = OneBand;
+  const QByteArray cafe =
+      QByteArray(OneBand) + "band=band:1\nsegment=segment:1\nfeature=type:text;60,50,caf\xC3\xA9\n";
+  QByteArray crlf = cafe, cr = cafe, legacy = cafe;
   crlf.replace("\n", "\r\n");
   cr.replace("\n", "\r");
-  const QByteArray withCafe = QByteArray(OneBand) + "# caf\xC3\xA9\n";
+  legacy.replace("\xC3\xA9", "\xE9");
   const QByteArray texts[] = {
-      "\xEF\xBB\xBF" + crlf,
-      Utf16(withCafe, false),
-      Utf16(crlf, true),
-      cr,
-      QByteArray(OneBand) + "# caf\xE9\r\n",
+      "\xEF\xBB\xBF" + crlf, Utf16(cafe, false), Utf16(crlf, true), cr, legacy,
   };
+  ASSERT_EQ(Start({Script("utf8.txt", cafe), "-o", Path("utf8.png"), "--raw"}).Exit, 0);
+  const QImage reference(Path("utf8.png"));
+  ExpectOneRing(reference);
   for (const QByteArray& text : texts) {
     for (const bool fromInput : {false, true}) {
       const QStringList source = {fromInput ? QStringLiteral("-") : Script("enc.txt", text)};
       const ProgramRun run = Start(source + QStringList{"-o", Path("enc.png"), "--raw"},
                                    fromInput ? text : QByteArray());
       ASSERT_EQ(run.Exit, 0) << text.toHex().toStdString() << run.Err.toStdString();
-      ExpectOneRing(QImage(Path("enc.png")));
+      EXPECT_EQ(QImage(Path("enc.png")), reference) << text.toHex().toStdString();
       QFile::remove(Path("enc.png"));
     }
   }
