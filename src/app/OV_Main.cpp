@@ -22,13 +22,14 @@
 #include <QVBoxLayout>
 
 #include "app/AppSettings.h"
+#include "app/LogMemo.h"
 #include "app/PlotView.h"
 #include "app/ShellDialogs.h"
 #include "app/ToolActions.h"
 #include "colorpicker/widgets/TfrmColorPicker.h"
-#include "syntaxhelper/widgets/TdSyntaxHelper.h"
 #include "demos/DemoScripts.h"
 #include "import/widgets/ConvertButton.h"
+#include "syntaxhelper/widgets/TdSyntaxHelper.h"
 
 // The icons, the splash picture and the help page live in this library's
 // resources; a static library's resources are linked in only when named.
@@ -64,11 +65,10 @@ void BatchLog::Add(std::string_view line) {
   Pending_.push_back('\n');
 }
 
-void BatchLog::FlushInto(QPlainTextEdit& memo) {
+void BatchLog::FlushInto(TLogMemo& memo) {
   if (Pending_.empty()) return;
-  Pending_.pop_back();  // appendPlainText starts its own line
-  memo.appendPlainText(QString::fromUtf8(Pending_.data(),
-                                         static_cast<qsizetype>(Pending_.size())));
+  Pending_.pop_back();  // the last line's end opens no new line
+  memo.AppendLines(Pending_);
   std::string().swap(Pending_);
 }
 
@@ -195,9 +195,9 @@ QWidget* TForm_Orbisk::BuildToolPages() {
   ToolSplitter_->setStretchFactor(1, 1);
   ToolSplitter_->setSizes({DesignedHeight - EditorPanelHeight, EditorPanelHeight});
   Pages_->addTab(ToolSplitter_, QStringLiteral("Tool box"));
-  MemoLog_ = MakeMemo("Memo_Log", QStringLiteral("Info / Log"), Pages_);
-  MemoLog_->setReadOnly(true);
-  MemoLog_->setUndoRedoEnabled(false);
+  MemoLog_ = new TLogMemo(Pages_);
+  MemoLog_->setObjectName(QStringLiteral("Memo_Log"));
+  MemoLog_->setAccessibleName(QStringLiteral("Info / Log"));
   Pages_->addTab(MemoLog_, QStringLiteral("Info / Log"));
   return Pages_;
 }

@@ -30,6 +30,7 @@ class QTreeWidgetItem;
 namespace orbisk {
 
 class ShellDialogs;
+class TLogMemo;
 class TPlotView;
 struct SystemSettings;
 
@@ -37,7 +38,7 @@ struct SystemSettings;
 class BatchLog final : public LogSink {
  public:
   void Add(std::string_view line) override;
-  void FlushInto(QPlainTextEdit& memo);
+  void FlushInto(TLogMemo& memo);
 
  private:
   std::string Pending_;
@@ -95,7 +96,7 @@ class TForm_Orbisk final : public QMainWindow {
   QString& HeatMapParameter() { return HeatMapParameter_; }
 
   QPlainTextEdit* ScriptEditor() const { return MemoScript_; }
-  QPlainTextEdit* LogMemo() const { return MemoLog_; }
+  TLogMemo* LogMemo() const { return MemoLog_; }
   QToolBar* EditorToolBar() const { return EditorBar_; }
   QTreeWidget* ToolTree() const { return ToolsTree_; }
   TPlotView* View() const { return View_; }
@@ -155,7 +156,7 @@ class TForm_Orbisk final : public QMainWindow {
   QToolBar* EditorBar_ = nullptr;
   QPlainTextEdit* MemoScript_ = nullptr;
   QPushButton* BBUpdate_ = nullptr;
-  QPlainTextEdit* MemoLog_ = nullptr;
+  TLogMemo* MemoLog_ = nullptr;
   QTimer* StatusTimer_ = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "FakeDialogs.h"
 #include "demos/DemoScripts.h"
 #include "app/Snapshot.h"
+#include "app/LogMemo.h"
 #include "app/PlotView.h"
 
 namespace orbisk {
@@ -286,7 +287,9 @@ TEST_F(MainWindow, SaveAnswerSavesFirst) {
 
 TEST_F(MainWindow, DemosLoadIntoTheEditorAndRender) {
   for (const int tag : {0, 2}) {
+    const std::size_t logged = Window->LogMemo()->LineCount();
     Window->LoadDemo(tag);
+    EXPECT_GT(Window->LogMemo()->LineCount(), logged) << "the reader's lines reach the log";
     EXPECT_EQ(Editor()->toPlainText().toStdString(), std::string(DemoTextForTag(tag)));
     EXPECT_FALSE(Editor()->document()->isModified());
   }
