@@ -50,6 +50,27 @@ QPolygonF EllipsePolygon(double l, double t, double r, double b) {
   return polygon;
 }
 
+enum class EllipsePlace { Covers, Misses, Crosses };
+
+// Where the ellipse in the box (l, t, r, b) lies against the guard box. Its
+// outline stays outside the guard box when it covers or misses it, and no
+// pen reaches from there into the device (pens are capped at the margin).
+EllipsePlace PlaceOfGuard(double l, double t, double r, double b, const ClipBox& guard) {
+  const double cx = (l + r) / 2, cy = (t + b) / 2;
+  const double rx = (r - l) / 2, ry = (b - t) / 2;
+  if (!(rx > 0 && ry > 0)) return EllipsePlace::Crosses;
+  // In units of the radii the ellipse is the unit circle and the guard box
+  // a box; both places are kept by that scaling.
+  const double u0 = (guard.Left - cx) / rx, u1 = (guard.Right - cx) / rx;
+  const double v0 = (guard.Top - cy) / ry, v1 = (guard.Bottom - cy) / ry;
+  const double farU = std::max(std::abs(u0), std::abs(u1));
+  const double farV = std::max(std::abs(v0), std::abs(v1));
+  if (farU * farU + farV * farV < 1) return EllipsePlace::Covers;
+  const double nearU = std::clamp(0.0, u0, u1), nearV = std::clamp(0.0, v0, v1);
+  if (nearU * nearU + nearV * nearV > 1) return EllipsePlace::Misses;
+  return EllipsePlace::Crosses;
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
@@ -258,7 +279,11 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
   const auto L = static_cast<double>(l), T = static_cast<double>(t);
   const auto R = static_cast<double>(l + w), B = static_cast<double>(t + h);
   if (ellipse) {
-    DrawClippedPolygon(EllipsePolygon(L, T, R, B));
+    // Huge circles, whose outline polygon would have up to 2^17 corners,
+    // mostly either cover the guard box or miss it.
+    const EllipsePlace place = PlaceOfGuard(L, T, R, B, Guard());
+    if (place == EllipsePlace::Covers) FillRect(0, 0, Width_, Height_);
+    if (place == EllipsePlace::Crosses) DrawClippedPolygon(EllipsePolygon(L, T, R, B));
   } else {
     DrawClippedPolygon(QPolygonF({QPointF(L, T), QPointF(R, T), QPointF(R, B), QPointF(L, B)}));
   }
