@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -353,6 +354,20 @@ TEST_F(MainWindow, ToolBoxButtonHidesAndShowsTheToolPages) {
   EXPECT_FALSE(pages->isVisible());
   Click("TB_ToolBox");
   EXPECT_TRUE(pages->isVisible());
+}
+
+TEST_F(MainWindow, ToolButtonsOpenANewToolWindowEachPress) {
+  Click("TB_SyntaxHelper");
+  Click("TB_SyntaxHelper");
+  Click("TB_ColorPicker");
+  int helpers = 0, pickers = 0;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible() || top->parentWidget() != Window.get()) continue;
+    helpers += top->inherits("orbisk::TdSyntaxHelper") ? 1 : 0;
+    pickers += top->inherits("orbisk::TfrmColorPicker") ? 1 : 0;
+  }
+  EXPECT_EQ(helpers, 2);
+  EXPECT_EQ(pickers, 1);
 }
 
 }  // namespace
