@@ -116,6 +116,25 @@ TEST(PlotTextPixels, UnderlineAndStrikeOutDrawTheirLines) {
   EXPECT_LT(*strike.rbegin(), plain2.Bottom);
 }
 
+// Faces asked for by their common names measure like them (the Liberation
+// faces are metric-compatible): at 30 points, 40 pixels of em.
+TEST(PlotTextPixels, CommonFaceNamesMeasureLikeThoseFaces) {
+  struct Case {
+    const char* Face;
+    const char* Text;
+    double Width;  // advance widths in em: Courier 0.6, Arial "a" 0.556, Times "a" 0.444
+  };
+  const Case cases[] = {{"courier new", "iiii", 4 * 0.6 * 40},
+                        {"courier new", "WWWW", 4 * 0.6 * 40},
+                        {"arial", "aaaa", 4 * 0.556 * 40},
+                        {"times new roman", "aaaa", 4 * 0.444 * 40}};
+  for (const Case& c : cases) {
+    CanvasPicture picture;
+    picture.Canvas->SetFont({.Face = c.Face, .Size = 30});
+    EXPECT_NEAR(picture.Canvas->TextExtent(c.Text).Width, c.Width, 3) << c.Face << " " << c.Text;
+  }
+}
+
 TEST(PlotTextPixels, EmptyTextDrawsNothing) {
   EXPECT_TRUE(Draw(90, 50, Font + "|").empty());
   EXPECT_TRUE(Draw(90, 50, "").empty());
