@@ -108,6 +108,12 @@ void DrawErrorBars(const TrackCall& call, const XYSeriesSettings& s, const tXYPo
   }
 }
 
+void UseTools(Canvas& canvas, Colour pen, Colour brush, std::int32_t width) {
+  canvas.SetPenColor(pen);
+  canvas.SetBrushColor(brush);
+  canvas.SetPenWidth(width);
+}
+
 // A point's adjusted angle and pixel radius, and where it lands.
 struct Placed {
   float Angle = 0;
@@ -137,9 +143,7 @@ std::vector<Placed> PlacePoints(const TrackCall& call, const std::vector<tXYPoin
 void DrawLines(const TrackCall& call, const XYSeriesSettings& s,
                const std::vector<Placed>& placed) {
   Canvas& canvas = call.TheCanvas;
-  canvas.SetPenColor(call.PenColor);
-  canvas.SetBrushColor(call.BrushColor);
-  canvas.SetPenWidth(call.PenWidth);
+  UseTools(canvas, call.PenColor, call.BrushColor, call.PenWidth);
   for (std::size_t k = 0; k < placed.size(); ++k) {
     const CanvasPoint& p = placed[k].At;
     if (k == 0) {
@@ -158,9 +162,7 @@ void DrawLines(const TrackCall& call, const XYSeriesSettings& s,
 void DrawMarkers(const TrackCall& call, const XYSeriesSettings& s,
                  const std::vector<Placed>& placed) {
   Canvas& canvas = call.TheCanvas;
-  canvas.SetPenColor(s.MarkerPColor);
-  canvas.SetBrushColor(s.MarkerBColor);
-  canvas.SetPenWidth(s.MarkerPenWidth);
+  UseTools(canvas, s.MarkerPColor, s.MarkerBColor, s.MarkerPenWidth);
   const double size = s.MarkerSize;
   for (const Placed& q : placed) {
     const double x = q.At.X, y = q.At.Y;
@@ -205,9 +207,7 @@ void PlotLineSeries(const TrackCall& call, std::string_view Text) {
   if (s.ShowLines) DrawLines(call, s, placed);
   if (s.ShowMarker) DrawMarkers(call, s, placed);
   DrawLabels(call, s.Names, points);
-  call.TheCanvas.SetPenColor(call.PenColor);
-  call.TheCanvas.SetBrushColor(call.BrushColor);
-  call.TheCanvas.SetPenWidth(call.PenWidth);
+  UseTools(call.TheCanvas, call.PenColor, call.BrushColor, call.PenWidth);
 }
 
 }  // namespace orbisk
