@@ -1,6 +1,7 @@
 #pragma once
 // A small white picture with a QtCanvas on it, and ways to read it back in
 // script colours.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -68,6 +69,22 @@ class CanvasPicture {
   QImage Image;
   std::unique_ptr<QtCanvas> Canvas;
 };
+
+// The smallest box around a set of pixels, right and bottom included.
+struct Extent {
+  int Left = 1 << 30, Top = 1 << 30, Right = -1, Bottom = -1;
+  int Width() const { return Right - Left + 1; }
+  int Height() const { return Bottom - Top + 1; }
+};
+
+inline Extent ExtentOf(const PixelSet& pixels) {
+  Extent e;
+  for (const auto& [x, y] : pixels) {
+    e.Left = std::min(e.Left, x), e.Top = std::min(e.Top, y);
+    e.Right = std::max(e.Right, x), e.Bottom = std::max(e.Bottom, y);
+  }
+  return e;
+}
 
 // The pixels of an axis-aligned box, right and bottom included.
 inline PixelSet Box(int l, int t, int r, int b) {

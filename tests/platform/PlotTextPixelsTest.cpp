@@ -10,21 +10,6 @@
 namespace orbisk::test {
 namespace {
 
-struct Extent {
-  int Left = 1 << 30, Top = 1 << 30, Right = -1, Bottom = -1;
-  int Width() const { return Right - Left + 1; }
-  int Height() const { return Bottom - Top + 1; }
-};
-
-Extent ExtentOf(const PixelSet& pixels) {
-  Extent e;
-  for (const auto& [x, y] : pixels) {
-    e.Left = std::min(e.Left, x), e.Top = std::min(e.Top, y);
-    e.Right = std::max(e.Right, x), e.Bottom = std::max(e.Bottom, y);
-  }
-  return e;
-}
-
 // Draws one text with PlotText about the centre (200, 200) of a 400 x 400
 // picture and returns the painted pixels.
 PixelSet Draw(float angle, float radius, const std::string& list, std::int32_t mode = 1) {

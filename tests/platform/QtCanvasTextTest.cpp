@@ -11,19 +11,6 @@
 namespace orbisk::test {
 namespace {
 
-struct Extent {
-  int Left = 1 << 30, Top = 1 << 30, Right = -1, Bottom = -1;
-};
-
-Extent ExtentOf(const PixelSet& pixels) {
-  Extent e;
-  for (const auto& [x, y] : pixels) {
-    e.Left = std::min(e.Left, x), e.Top = std::min(e.Top, y);
-    e.Right = std::max(e.Right, x), e.Bottom = std::max(e.Bottom, y);
-  }
-  return e;
-}
-
 CanvasFont Arial(std::int32_t size) {
   CanvasFont font;
   font.Face = "arial";

@@ -38,6 +38,14 @@ void PrintTo(const Drawn& d, std::ostream* os) {
   for (const CanvasPoint& p : d.At) *os << " (" << p.X << "," << p.Y << ")";
 }
 
+// Test names from the cases' descriptions.
+template <typename Case>
+std::string NameOfCase(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char ch : std::string(info.param.Name)) name += std::isalnum(ch) ? ch : '_';
+  return name;
+}
+
 struct MarkerCase {
   const char* Name;
   float X, Y, R1, SA, EA;
@@ -95,11 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"unknown code", 100, 100, 0, 0, 5, "6", {}},
         MarkerCase{"codes compare exactly", 100, 100, 0, 0, 5, " 1", {}},
         MarkerCase{"empty code", 100, 100, 0, 0, 5, "", {}}),
-    [](const auto& info) {
-      std::string name;
-      for (const char ch : std::string(info.param.Name)) name += std::isalnum(ch) ? ch : '_';
-      return name;
-    });
+    NameOfCase<MarkerCase>);
 
 struct LineCase {
   const char* Name;
@@ -134,11 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{MoveTo, {{500, 500}}}, {LineTo, {{500, 500}}}}},
         LineCase{"mode 2 draws nothing", 2, "0,100;90,100", {}},
         LineCase{"mode 0 draws nothing", 0, "0,100;90,100", {}}),
-    [](const auto& info) {
-      std::string name;
-      for (const char ch : std::string(info.param.Name)) name += std::isalnum(ch) ? ch : '_';
-      return name;
-    });
+    NameOfCase<LineCase>);
 
 TEST(PlotLine, FarPointsKeepTheirDirection) {
   RecordingCanvas c;
