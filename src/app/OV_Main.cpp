@@ -43,6 +43,8 @@ constexpr int DesignedWidth = 1235;
 constexpr int DesignedHeight = 644;
 constexpr int ToolPagesWidth = 414;
 constexpr int EditorPanelHeight = 323;
+// Enough for the whole tool tree; the editor takes the rest.
+constexpr int ToolTreeHeight = 210;
 constexpr int HintMilliseconds = 5000;
 
 QPlainTextEdit* MakeMemo(const char* name, const QString& accessibleName, QWidget* parent) {
@@ -193,7 +195,7 @@ QWidget* TForm_Orbisk::BuildToolPages() {
   ToolSplitter_->addWidget(BuildEditorPanel());
   ToolSplitter_->setStretchFactor(0, 0);
   ToolSplitter_->setStretchFactor(1, 1);
-  ToolSplitter_->setSizes({DesignedHeight - EditorPanelHeight, EditorPanelHeight});
+  ToolSplitter_->setSizes({ToolTreeHeight, DesignedHeight - ToolTreeHeight});
   Pages_->addTab(ToolSplitter_, QStringLiteral("Tool box"));
   MemoLog_ = new TLogMemo(Pages_);
   MemoLog_->setObjectName(QStringLiteral("Memo_Log"));

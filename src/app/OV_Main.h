@@ -122,6 +122,7 @@ class TForm_Orbisk final : public QMainWindow {
   // Commands (OV_MainCommands.cpp).
   bool HandleKey(QObject* watched, QKeyEvent* key);
   bool MayDiscardEdits();
+  bool LoadIntoEditor(const QString& path);
   bool WriteScript(const QString& fileName);
   void ShowOutcome(const UpdateResult& result);
   void FinishCommand(const UpdateResult& result);

@@ -86,21 +86,12 @@ bool TForm_Orbisk::NewScript() {
 bool TForm_Orbisk::OpenScript() {
   if (!MayDiscardEdits()) return false;
   const QString name = Dialogs_->OpenFileName(QStringLiteral("Load script"), ScriptFilter);
-  if (name.isEmpty()) return false;
-  const ScriptFileResult loaded = LoadScriptFile(name);
-  if (!loaded.Ok) {
-    Dialogs_->ShowError(QStringLiteral("Cannot read %1:\n%2")
-                            .arg(QDir::toNativeSeparators(name), loaded.Error)
-                            .toStdString(),
-                        "Orbisk");
-    return false;
-  }
-  NameScriptFile(name);
-  SetEditorText(loaded.Text);
-  return true;
+  return !name.isEmpty() && LoadIntoEditor(name);
 }
 
-bool TForm_Orbisk::LoadAndRender(const QString& path) {
+// The editor's text, the caption and the include folder come from the file;
+// a file that cannot be read leaves all three as they were.
+bool TForm_Orbisk::LoadIntoEditor(const QString& path) {
   const ScriptFileResult loaded = LoadScriptFile(path);
   if (!loaded.Ok) {
     Dialogs_->ShowError(QStringLiteral("Cannot read %1:\n%2")
@@ -111,6 +102,11 @@ bool TForm_Orbisk::LoadAndRender(const QString& path) {
   }
   NameScriptFile(path);
   SetEditorText(loaded.Text);
+  return true;
+}
+
+bool TForm_Orbisk::LoadAndRender(const QString& path) {
+  if (!LoadIntoEditor(path)) return false;
   Update();
   return true;
 }
