@@ -270,11 +270,9 @@ void TForm_Orbisk::BuildMenus() {
   QAction* saveGraph = file->addAction(QStringLiteral("Save graph as"), this,
                                        &TForm_Orbisk::SaveGraphAs);
   saveGraph->setObjectName(QStringLiteral("MI_SaveGraph"));
-  // EXPORT: SVG, PDF and scaled PNG once the picture export lands in
-  // src/platform/qt.
-  QAction* exportPicture = file->addAction(QStringLiteral("Export picture..."));
+  QAction* exportPicture = file->addAction(QStringLiteral("Export picture..."), this,
+                                           &TForm_Orbisk::ExportPictureFile);
   exportPicture->setObjectName(QStringLiteral("MI_ExportPicture"));
-  exportPicture->setEnabled(false);
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
   QMenu* demos = menuBar()->addMenu(QStringLiteral("&Demodata"));

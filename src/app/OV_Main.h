@@ -58,6 +58,7 @@ class TForm_Orbisk final : public QMainWindow {
   bool OpenScript();
   bool SaveScript();  // Ctrl+S: again to the same file, or with a dialog first
   void SaveGraphAs();
+  void ExportPictureFile();
   void LoadDemo(int tag);
   void ZoomIn();
   void ZoomOut();

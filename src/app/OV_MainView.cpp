@@ -1,5 +1,7 @@
 // The main window's view: zoom, showing and exporting the picture, the
 // pointer read-out and the direct edits of the model.
+#include <optional>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include "app/ShellDialogs.h"
 #include "app/ToolActions.h"
 #include "app/ViewMath.h"
+#include "platform/qt/PictureExport.h"
 
 namespace orbisk {
 
@@ -55,6 +58,33 @@ void TForm_Orbisk::SaveScreenshot() {
   if (!SaveSmoothedBmp(BM_, name, error)) {
     Dialogs_->ShowError(
         QStringLiteral("Cannot write %1:\n%2").arg(QDir::toNativeSeparators(name), error).toStdString(),
+        "Orbisk");
+  }
+}
+
+// PNG, BMP, SVG or PDF by the file's extension (PNG when it has none known):
+// raster files hold the shown picture smoothed, vector files the graph drawn
+// anew on their own device.
+void TForm_Orbisk::ExportPictureFile() {
+  QString name = Dialogs_->SaveFileName(
+      QStringLiteral("Export picture"),
+      QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;"
+                     "Bitmap (*.bmp)"));
+  if (name.isEmpty()) return;
+  std::optional<ExportFormat> format = ExportFormatOf(name);
+  if (!format) {
+    name += QStringLiteral(".png");
+    format = ExportFormat::Png;
+  }
+  ExportSettings settings;
+  settings.Format = *format;
+  QString error;
+  Session_.Log = &Log_;
+  const bool written = ExportPicture(Session_, BM_, name, settings, error);
+  Log_.FlushInto(*MemoLog_);
+  if (!written) {
+    Dialogs_->ShowError(
+        QStringLiteral("Cannot export %1:\n%2").arg(QDir::toNativeSeparators(name), error).toStdString(),
         "Orbisk");
   }
 }

@@ -339,6 +339,23 @@ TEST_F(MainWindow, SnapshotCopiesOrWithShiftSavesTheSmoothedPicture) {
   EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
+TEST_F(MainWindow, ExportWritesTheFormatTheNameAsksFor) {
+  Type(OneRedBand);
+  Window->Update();
+  Dialogs.SaveNames = {Path("graph.svg"), Path("graph")};
+  Window->ExportPictureFile();
+  Window->ExportPictureFile();
+  EXPECT_TRUE(FileBytes(Path("graph.svg")).contains("<svg"));
+  const QImage png(Path("graph.png"), "PNG");
+  ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(png.pixel(500, 800), qRgb(255, 0, 0));
+  EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255));
+  Dialogs.SaveNames = {Dir.path() + QStringLiteral("/none/x.pdf")};
+  Window->ExportPictureFile();
+  ASSERT_EQ(Dialogs.Errors.size(), 1u);
+  EXPECT_NE(Dialogs.Errors[0].Text.find("Cannot export"), std::string::npos);
+}
+
 TEST_F(MainWindow, InfoNamesTheProgram) {
   Window->ShowInfo();
   ASSERT_EQ(Dialogs.Infos.size(), 1u);
