@@ -176,6 +176,8 @@ QWidget* TForm_Orbisk::BuildViewPanel() {
     Panels_[i] = new QLabel(StatusBar_);
     Panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     Panels_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panels_[i]->setMinimumHeight(Panels_[i]->fontMetrics().height() + 4);
   }
   Panels_[0]->setMinimumWidth(60);
   StatusBar_->addWidget(Panels_[0]);
