@@ -71,6 +71,25 @@ std::string_view GetArgument(std::string_view& hs, std::string_view divider) {
   return before;
 }
 
+std::string_view GetListItem(std::string_view& hs, char divider) {
+  int depth = 0;
+  for (std::size_t i = 0; i < hs.size(); ++i) {
+    const char c = hs[i];
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')' && depth > 0) {
+      --depth;
+    } else if (c == divider && depth == 0) {
+      const std::string_view before = hs.substr(0, i);
+      hs.remove_prefix(i + 1);
+      return before;
+    }
+  }
+  const std::string_view all = hs;
+  hs = std::string_view();
+  return all;
+}
+
 std::int32_t ReadInt(std::string_view text) {
   std::size_t i = 0;
   const bool negative = ReadSign(text, i);

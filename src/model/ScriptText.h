@@ -13,6 +13,10 @@ namespace orbisk {
 // empties it. Nothing is trimmed.
 std::string_view GetArgument(std::string_view& hs, std::string_view divider);
 
+// Like GetArgument with a one-character divider, but a divider inside
+// brackets does not split, so "rgb(1,2,3)" stays one item of a colour list.
+std::string_view GetListItem(std::string_view& hs, char divider);
+
 // Lenient integer: blanks, sign, decimal digits or hexadecimal after "$", "x"
 // or "0x"; stops at the first unfit character; no digits gives 0. Saturates at
 // the int32 range.

@@ -46,10 +46,12 @@ void ReadRow(HeatMapData& map, std::string_view rowText, std::string_view value)
   }
 }
 
+// Commas inside brackets do not split, so "rgb(255,0,0)" can be a palette
+// colour, as the table conversion writes by default.
 void ReadPalette(HeatMapColours& colours, std::string_view value) {
-  const Colour low = ValueToColor(GetArgument(value, ","));
-  const Colour middle = ValueToColor(GetArgument(value, ","));
-  const Colour high = ValueToColor(GetArgument(value, ","));
+  const Colour low = ValueToColor(GetListItem(value, ','));
+  const Colour middle = ValueToColor(GetListItem(value, ','));
+  const Colour high = ValueToColor(GetListItem(value, ','));
   colours.SetPalette(low, middle, high);
 }
 

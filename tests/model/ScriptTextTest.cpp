@@ -32,6 +32,19 @@ TEST(GetArgumentTest, SplitsAtFirstDivider) {
   EXPECT_TRUE(emptyDivider.empty());
 }
 
+TEST(GetListItemTest, DividersInsideBracketsDoNotSplit) {
+  std::string_view hs = "green,rgb(1,2,3),,red)x,y";
+  EXPECT_EQ(GetListItem(hs, ','), "green");
+  EXPECT_EQ(GetListItem(hs, ','), "rgb(1,2,3)");
+  EXPECT_EQ(GetListItem(hs, ','), "");
+  EXPECT_EQ(GetListItem(hs, ','), "red)x");  // a stray ")" opens nothing
+  EXPECT_EQ(GetListItem(hs, ','), "y");
+  EXPECT_TRUE(hs.empty());
+  std::string_view open = "rgb(1,2";
+  EXPECT_EQ(GetListItem(open, ','), "rgb(1,2");
+  EXPECT_TRUE(open.empty());
+}
+
 TEST(GetArgumentTest, LoopVisitsEveryPieceIncludingEmptyOnes) {
   EXPECT_EQ(Pieces("a,,b", ","), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(Pieces(" x || y ||", "||"), (std::vector<std::string>{" x ", " y "}));

@@ -38,6 +38,9 @@ TEST(HeatMapColours, ValuesThroughPaletteAndScale) {
       {"PAL=Blue,White,Red|SCA=-3,3|", 30, Rgb(255, 0, 0)},        // beyond: clamped
       {"PAL=Blue,White,Red|SCA=-2,5|", -5, Rgb(0, 0, 255)},        // made -5..5
       {"PAL=Blue,White,Red|SCA=-2,5|", 5, Rgb(255, 0, 0)},
+      // The table conversion's default palette names its high end in rgb().
+      {"PAL=green,black,rgb(255,0,0)|SCA=-3,3|", 3, Rgb(255, 0, 0)},
+      {"PAL=rgb(0,0,255),white,red|SCA=-3,3|", -3, Rgb(0, 0, 255)},
       // Defaults: black in the middle, red high, pure green low, -3..3.
       {"", 0, Rgb(0, 0, 0)},
       {"", 3, Rgb(255, 0, 0)},
