@@ -356,6 +356,21 @@ TEST_F(MainWindow, ExportWritesTheFormatTheNameAsksFor) {
   EXPECT_NE(Dialogs.Errors[0].Text.find("Cannot export"), std::string::npos);
 }
 
+TEST_F(MainWindow, SaveGraphWritesTheModelAndLeavesTheScriptFileAlone) {
+  Type(FiveSegments);
+  Window->Update();
+  Dialogs.SaveNames = {Path("model.txt")};
+  Window->SaveGraphAs();
+  EXPECT_EQ(Dialogs.Titles.back(), QStringLiteral("Orbisk: Save graph"));
+  EXPECT_TRUE(FileBytes(Path("model.txt")).toLower().startsWith("qx-orbisk"));
+  EXPECT_TRUE(Window->SaveFileName().isEmpty());
+  EXPECT_EQ(Window->windowTitle(), QStringLiteral("Orbisk"));
+  EXPECT_TRUE(Editor()->document()->isModified());
+  Dialogs.SaveNames = {Dir.path()};
+  Window->SaveGraphAs();
+  EXPECT_EQ(Dialogs.Errors.size(), 1u);
+}
+
 TEST_F(MainWindow, InfoNamesTheProgram) {
   Window->ShowInfo();
   ASSERT_EQ(Dialogs.Infos.size(), 1u);
