@@ -59,6 +59,13 @@ class Canvas {
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
   virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
   virtual void Polygon(std::span<const CanvasPoint> points) = 0;
+  // A MoveTo to the first point and a LineTo to each further one. A canvas
+  // may draw the lines together, with the pixels of the single calls.
+  virtual void Polyline(std::span<const CanvasPoint> points) {
+    if (points.empty()) return;
+    MoveTo(points[0].X, points[0].Y);
+    for (std::size_t k = 1; k < points.size(); ++k) LineTo(points[k].X, points[k].Y);
+  }
   // Boxes are given as left, top, right, bottom; right and bottom are outside.
   virtual void Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) = 0;
   virtual void Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) = 0;

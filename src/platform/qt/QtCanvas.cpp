@@ -155,30 +155,54 @@ void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) { Current_ = {x, y}; }
 void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const CanvasPoint from = Current_;
   Current_ = {x, y};
-  // The old canvas draws nothing for a line that ends where it starts.
-  if (!PenVisible() || from == Current_) return;
+  if (!PenVisible()) return;
+  QLineF line;
+  if (!LineToDraw(from, Current_, line)) return;
   ApplyPen();
-  if (InGuard(from.X, from.Y) && InGuard(x, y)) {
-    DrawLine(QLineF(from.X, from.Y, x, y));
-    return;
-  }
-  ClipPoint a{static_cast<double>(from.X), static_cast<double>(from.Y)};
-  ClipPoint b{static_cast<double>(x), static_cast<double>(y)};
-  if (ClipSegment(Guard(), a, b)) DrawLine(QLineF(a.X, a.Y, b.X, b.Y));
+  Painter_->drawLine(line);
 }
 
-// Qt's one-pixel flat-cap line leaves out the end that lies further along
-// the main axis (x when |dx| >= |dy|), whichever way it is drawn; the old
-// canvas leaves out the end point. A line that runs backwards along its main
-// axis is therefore drawn one step further back along itself: the same
-// pixels, with the start in and the end out.
-void QtCanvas::DrawLine(QLineF line) {
-  const bool onePixel = Raster_ && PenWidth_ <= 1;
+// Long point lists go to the painter in batches: one call per line costs
+// more than drawing it.
+void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
+  if (points.empty()) return;
+  Current_ = points.back();
+  if (!PenVisible()) return;
+  ApplyPen();
+  constexpr std::size_t Batch = 4096;
+  std::vector<QLineF> lines;
+  lines.reserve(std::min(points.size(), Batch));
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    QLineF line;
+    if (LineToDraw(points[k - 1], points[k], line)) lines.push_back(line);
+    if (lines.size() == Batch || k + 1 == points.size()) {
+      Painter_->drawLines(lines.data(), static_cast<int>(lines.size()));
+      lines.clear();
+    }
+  }
+}
+
+// The old canvas draws nothing for a line that ends where it starts.
+bool QtCanvas::LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const {
+  if (from == to) return false;
+  if (InGuard(from.X, from.Y) && InGuard(to.X, to.Y)) {
+    line = QLineF(from.X, from.Y, to.X, to.Y);
+  } else {
+    ClipPoint a{static_cast<double>(from.X), static_cast<double>(from.Y)};
+    ClipPoint b{static_cast<double>(to.X), static_cast<double>(to.Y)};
+    if (!ClipSegment(Guard(), a, b)) return false;
+    line = QLineF(a.X, a.Y, b.X, b.Y);
+  }
+  // Qt's one-pixel flat-cap line leaves out the end that lies further along
+  // the main axis (x when |dx| >= |dy|), whichever way it is drawn; the old
+  // canvas leaves out the end point. A line that runs backwards along its
+  // main axis is therefore drawn one step further back along itself: the
+  // same pixels, with the start in and the end out.
   const double dx = line.dx();
   const double dy = line.dy();
   const double major = std::abs(dx) >= std::abs(dy) ? dx : dy;
-  if (onePixel && major < 0) line.translate(dx / major, dy / major);
-  Painter_->drawLine(line);
+  if (Raster_ && PenWidth_ <= 1 && major < 0) line.translate(dx / major, dy / major);
+  return true;
 }
 
 namespace {

@@ -44,6 +44,7 @@ class QtCanvas final : public Canvas {
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
   void Polygon(std::span<const CanvasPoint> points) override;
+  void Polyline(std::span<const CanvasPoint> points) override;
   void Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
   void Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
   void FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
@@ -65,7 +66,9 @@ class QtCanvas final : public Canvas {
   bool BrushVisible() const { return !BrushClear_ && BrushColour_ != ColourNone; }
   bool InGuard(std::int64_t x, std::int64_t y) const;
   ClipBox Guard() const;
-  void DrawLine(QLineF line);
+  // The line from `from` to `to` as it is drawn, cut to the guard box; false
+  // when nothing of it is drawn.
+  bool LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const;
   void DrawClippedPolygon(const QPolygonF& polygon);
   void DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, bool ellipse);
 
