@@ -39,7 +39,7 @@ TEST(ToolWindows, EveryPressOpensAnotherWindow) {
 }
 
 TEST(ToolWindows, ClosingTheMainWindowClosesAndStoresThePicker) {
-  QSettings(PickerSettingsOrganisation, PickerSettingsKey).clear();
+  OpenPickerSettings(PickerSettingsKey)->remove("");
   FakeDialogs dialogs;
   TForm_Orbisk window(&dialogs);
   window.show();
@@ -50,7 +50,7 @@ TEST(ToolWindows, ClosingTheMainWindowClosesAndStoresThePicker) {
   window.ScriptEditor()->document()->setModified(false);
   window.close();
   EXPECT_FALSE(picker->isVisible());
-  EXPECT_EQ(QSettings(PickerSettingsOrganisation, PickerSettingsKey).value("Left").toInt(), 123);
+  EXPECT_EQ(OpenPickerSettings(PickerSettingsKey)->value("Left").toInt(), 123);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 
 #include "colorpicker/PickerState.h"
 
+#include <memory>
+
 class QLineEdit;
+class QSettings;
 class QPushButton;
 class QToolButton;
 
@@ -22,16 +25,17 @@ namespace orbisk {
 class TPickerImage;
 class TClickPanel;
 
-// The settings store of the picker: QSettings(PickerSettingsOrganisation, RegKey).
-inline constexpr char PickerSettingsOrganisation[] = "QX_Orbisk";
+// The picker keeps its place and favourites in the program's settings store,
+// in the group its creator names (PickerSettingsKey).
 inline constexpr char PickerSettingsKey[] = "ColorPicker";
+std::unique_ptr<QSettings> OpenPickerSettings(const QString& regKey);
 
 class TfrmColorPicker : public QWidget {
   Q_OBJECT
  public:
   explicit TfrmColorPicker(QWidget* parent = nullptr);
 
-  // Settings application name under QX_Orbisk; empty keeps nothing. The
+  // Settings group in the program's store; empty keeps nothing. The
   // creator sets it before showing the window.
   QString RegKey;
 

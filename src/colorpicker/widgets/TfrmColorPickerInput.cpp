@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "platform/qt/SettingsStore.h"
+
 #include "colorpicker/widgets/PickerControls.h"
 #include "colorpicker/widgets/TfrmColorPicker.h"
 #include "platform/qt/QtColour.h"
@@ -121,13 +123,13 @@ void TfrmColorPicker::closeEvent(QCloseEvent* event) {
 
 void TfrmColorPicker::FormShow() {
   if (RegKey.isEmpty()) return;
-  QSettings settings(PickerSettingsOrganisation, RegKey);
-  if (settings.allKeys().isEmpty()) return;  // never stored: the designed place
+  const std::unique_ptr<QSettings> settings = OpenPickerSettings(RegKey);
+  if (settings->allKeys().isEmpty()) return;  // never stored: the designed place
   bool leftOk = false, topOk = false;
-  int left = settings.value("Left").toInt(&leftOk);
-  int top = settings.value("Top").toInt(&topOk);
+  int left = settings->value("Left").toInt(&leftOk);
+  int top = settings->value("Top").toInt(&topOk);
   if (leftOk && topOk) move(left, top);
-  QVariant stored = settings.value("Custom colors");
+  QVariant stored = settings->value("Custom colors");
   if (stored.canConvert<QString>()) {
     ReadCustomColors(stored.toString().toStdString(), State.CustomColors);
   }
@@ -136,10 +138,16 @@ void TfrmColorPicker::FormShow() {
 
 void TfrmColorPicker::FormClose() {
   if (RegKey.isEmpty()) return;
-  QSettings settings(PickerSettingsOrganisation, RegKey);
-  settings.setValue("Left", x());
-  settings.setValue("Top", y());
-  settings.setValue("Custom colors", QString::fromStdString(FormatCustomColors(State.CustomColors)));
+  const std::unique_ptr<QSettings> settings = OpenPickerSettings(RegKey);
+  settings->setValue("Left", x());
+  settings->setValue("Top", y());
+  settings->setValue("Custom colors", QString::fromStdString(FormatCustomColors(State.CustomColors)));
+}
+
+std::unique_ptr<QSettings> OpenPickerSettings(const QString& regKey) {
+  std::unique_ptr<QSettings> settings = OpenSettings();
+  settings->beginGroup(regKey);
+  return settings;
 }
 
 }  // namespace orbisk

@@ -198,7 +198,7 @@ TEST(TfrmColorPicker, VariationsGridAndFlash) {
 }
 
 TEST(TfrmColorPicker, FavouritesPersistAcrossWindows) {
-  QSettings(PickerSettingsOrganisation, PickerSettingsKey).clear();
+  OpenPickerSettings(PickerSettingsKey)->remove("");
   {
     TfrmColorPicker picker;
     picker.RegKey = PickerSettingsKey;
@@ -208,8 +208,8 @@ TEST(TfrmColorPicker, FavouritesPersistAcrossWindows) {
     QTest::mouseClick(picker.findChild<TClickPanel*>("Panel_CC5"), Qt::RightButton);
     picker.close();
   }
-  QSettings stored(PickerSettingsOrganisation, PickerSettingsKey);
-  EXPECT_TRUE(stored.value("Custom colors").toString().startsWith(
+  const auto stored = OpenPickerSettings(PickerSettingsKey);
+  EXPECT_TRUE(stored->value("Custom colors").toString().startsWith(
       "-2147483633,-2147483633,-2147483633,-2147483633,197121,-2147483633,"));
 
   TfrmColorPicker again;
@@ -228,7 +228,7 @@ TEST(TfrmColorPicker, FavouritesPersistAcrossWindows) {
 }
 
 TEST(TfrmColorPicker, WithoutStoreKeepsDesignedPlace) {
-  QSettings(PickerSettingsOrganisation, PickerSettingsKey).clear();
+  OpenPickerSettings(PickerSettingsKey)->remove("");
   TfrmColorPicker picker;
   picker.RegKey = PickerSettingsKey;
   picker.show();
@@ -238,7 +238,7 @@ TEST(TfrmColorPicker, WithoutStoreKeepsDesignedPlace) {
   unkept.move(10, 10);
   unkept.show();
   unkept.close();
-  EXPECT_EQ(QSettings(PickerSettingsOrganisation, PickerSettingsKey).value("Left").toInt(), 660);
+  EXPECT_EQ(OpenPickerSettings(PickerSettingsKey)->value("Left").toInt(), 660);
 }
 
 TEST(TfrmColorPicker, ScreenSampling) {
