@@ -6,14 +6,18 @@
 #include <vector>
 
 #include <QFont>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QPolygonF>
+#include <QTransform>
 
 #include "platform/qt/GlyphPathCache.h"
 #include "platform/qt/GuardClip.h"
+#include "platform/qt/OutlineThin.h"
 #include "platform/qt/QtColour.h"
+#include "platform/qt/RasterFill.h"
 
 namespace orbisk {
 
@@ -25,6 +29,24 @@ constexpr std::int32_t GuardExtra = 1024;
 // Vertices of an ellipse drawn as a polygon on the clipping path: enough for
 // half a pixel of error on the largest radii the int32 range allows.
 constexpr double MaxEllipseVertices = 1 << 17;
+
+// The picture's memory where the canvas may fill polygons itself: an image of
+// 32-bit pixels, drawn aliased.
+std::unique_ptr<FillScratch> FastFillOf(QPaintDevice& device, bool plain) {
+  if (!plain || device.devType() != QInternal::Image) return nullptr;
+  const auto& image = static_cast<const QImage&>(device);
+  const QImage::Format format = image.format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+    return nullptr;
+  }
+  auto fill = std::make_unique<FillScratch>();
+  // The painter draws into this very memory (constBits never detaches).
+  fill->Target.Bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits()));
+  fill->Target.Stride = image.bytesPerLine() / 4;
+  fill->Target.Width = image.width();
+  fill->Target.Height = image.height();
+  return fill;
+}
 
 bool IsRasterEngine(const QPainter& painter) {
   const QPaintEngine* engine = painter.paintEngine();
@@ -84,6 +106,7 @@ QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
   Painter_->scale(Scale_, Scale_);
   Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
   Painter_->setRenderHint(QPainter::TextAntialiasing, Smooth_ || !Raster_);
+  Fill_ = FastFillOf(device, Raster_ && !Smooth_);
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -234,10 +257,18 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   const bool inGuard = std::all_of(points.begin(), points.end(), [this](const CanvasPoint& p) {
     return InGuard(p.X, p.Y);
   });
+  if (inGuard && !Raster_) {
+    // Vector pictures: fewer vertices within a tenth of a pixel.
+    QPolygonF polygon;
+    for (const ClipPoint& p : ThinOutline(points, VectorTolerance)) polygon.append({p.X, p.Y});
+    Painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    return;
+  }
   if (inGuard) {
     QPolygon polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const CanvasPoint& p : points) AppendUnlessStraight(polygon, QPoint(p.X, p.Y));
+    if (FillFast(polygon)) return;
     Painter_->drawPolygon(polygon, Qt::OddEvenFill);
     return;
   }
@@ -245,6 +276,29 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const CanvasPoint& p : points) polygon.append(QPointF(p.X, p.Y));
   DrawClippedPolygon(polygon);
+}
+
+// Fills the polygon itself, then lets the painter outline it: the same
+// pixels as drawPolygon, in a fraction of the time for long curves.
+bool QtCanvas::FillFast(const QPolygon& polygon) {
+  // With an outline the painter's brush is switched off and on again, which
+  // costs more than Qt's fill of a polygon with few vertices.
+  constexpr qsizetype FewVertices = 32;
+  if (!Fill_ || !BrushVisible() || (PenVisible() && polygon.size() < FewVertices) ||
+      Painter_->hasClipping() ||
+      Painter_->worldTransform() != QTransform::fromScale(Scale_, Scale_)) {
+    return false;
+  }
+  Fill_->Points.clear();
+  for (const QPoint& p : polygon) Fill_->Points.push_back({p.x() * Scale_, p.y() * Scale_});
+  if (!FitsFastFill(Fill_->Points, Fill_->Target)) return false;
+  FillOddEven(Fill_->Points, Fill_->Target, ToQColor(BrushColour_).rgb(), *Fill_);
+  if (PenVisible()) {
+    Painter_->setBrush(Qt::NoBrush);
+    BrushDirty_ = true;
+    Painter_->drawPolygon(polygon, Qt::OddEvenFill);
+  }
+  return true;
 }
 
 void QtCanvas::DrawClippedPolygon(const QPolygonF& polygon) {

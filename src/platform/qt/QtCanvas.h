@@ -13,12 +13,14 @@ class QFont;
 class QLineF;
 class QPaintDevice;
 class QPainter;
+class QPolygon;
 class QPolygonF;
 class QString;
 
 namespace orbisk {
 
 struct ClipBox;
+struct FillScratch;
 class GlyphPathCache;
 
 class QtCanvas final : public Canvas {
@@ -70,6 +72,7 @@ class QtCanvas final : public Canvas {
   // when nothing of it is drawn.
   bool LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const;
   void DrawClippedPolygon(const QPolygonF& polygon);
+  bool FillFast(const QPolygon& polygon);
   void DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, bool ellipse);
 
   // Text (QtCanvasText.cpp).
@@ -107,6 +110,9 @@ class QtCanvas final : public Canvas {
   // that a cell height in pixels can be turned into a font size.
   std::string RatioKey_;
   double Ratio_ = 0;
+  // Filling straight into the picture's memory (RasterFill.h); null where
+  // Qt's painter must fill (vector devices, scaled or smooth pictures).
+  std::unique_ptr<FillScratch> Fill_;
   // Glyph outlines of raster text, made when first needed.
   std::unique_ptr<GlyphPathCache> Glyphs_;
 };

@@ -1,0 +1,76 @@
+#include "platform/qt/RasterFill.h"
+
+#include <algorithm>
+
+namespace orbisk {
+
+namespace {
+
+constexpr std::int64_t One = 1 << 16;
+constexpr std::int64_t Half = One / 2;
+
+// The edge a-b (a above b) as rows Top..Bottom whose centres it crosses,
+// with the crossing of the first row; false when it crosses no centre.
+bool MakeEdge(CanvasPoint a, CanvasPoint b, FillEdge& edge) {
+  if (a.Y > b.Y) std::swap(a, b);
+  edge.Top = a.Y;
+  edge.Bottom = b.Y - 1;
+  if (edge.Top > edge.Bottom) return false;
+  const std::int64_t start = a.X * One + Half;
+  if (a.X == b.X) {
+    edge.X = start;
+    edge.Slope = 0;
+    return true;
+  }
+  const double slope = static_cast<double>(b.X - a.X) / static_cast<double>(b.Y - a.Y);
+  edge.Slope = static_cast<std::int32_t>(slope * 65536.);
+  edge.X = start + ((edge.Slope * Half) >> 16);
+  return true;
+}
+
+void FillRow(std::uint32_t* row, std::span<std::int32_t> crossings, std::uint32_t pixel) {
+  std::sort(crossings.begin(), crossings.end());
+  for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+    std::fill(row + crossings[i], row + crossings[i + 1], pixel);
+  }
+}
+
+}  // namespace
+
+bool FitsFastFill(std::span<const CanvasPoint> points, const PixelTarget& target) {
+  return std::all_of(points.begin(), points.end(), [&target](const CanvasPoint& p) {
+    return p.X >= 0 && p.X < target.Width && p.Y >= 0 && p.Y <= target.Height;
+  });
+}
+
+void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,
+                 std::uint32_t pixel, FillScratch& scratch) {
+  std::vector<FillEdge>& edges = scratch.Edges;
+  std::vector<FillEdge>& active = scratch.Active;
+  edges.clear();
+  active.clear();
+  if (points.size() < 3) return;
+  FillEdge edge;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const CanvasPoint b = points[i + 1 < points.size() ? i + 1 : 0];
+    if (MakeEdge(points[i], b, edge)) edges.push_back(edge);
+  }
+  std::sort(edges.begin(), edges.end(),
+            [](const FillEdge& l, const FillEdge& r) { return l.Top < r.Top; });
+  std::size_t next = 0;
+  std::int32_t y = 0;
+  while (next < edges.size() || !active.empty()) {
+    if (active.empty()) y = edges[next].Top;
+    while (next < edges.size() && edges[next].Top == y) active.push_back(edges[next++]);
+    scratch.Crossings.clear();
+    for (FillEdge& e : active) {
+      scratch.Crossings.push_back(static_cast<std::int32_t>(e.X >> 16));
+      e.X += e.Slope;
+    }
+    FillRow(target.Bits + y * target.Stride, scratch.Crossings, pixel);
+    ++y;
+    std::erase_if(active, [y](const FillEdge& e) { return e.Bottom < y; });
+  }
+}
+
+}  // namespace orbisk

@@ -1,0 +1,42 @@
+#pragma once
+// Odd-even filling of an integer polygon straight into 32-bit pixel memory,
+// with the arithmetic of Qt's aliased scan converter (pixel centres sampled,
+// edges stepped in 16.16 fixed point), so that it sets exactly the pixels
+// QPainter::drawPolygon would fill. Curves with a vertex per pixel column
+// fill several times faster this way. Plain C++, tested against QPainter.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace orbisk {
+
+struct PixelTarget {
+  std::uint32_t* Bits = nullptr;  // first row
+  std::int64_t Stride = 0;        // 32-bit words per row
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+};
+
+// Whether FillOddEven may fill the polygon: every vertex lies in the columns
+// 0 .. Width - 1 and the rows 0 .. Height, where no clipping can differ.
+bool FitsFastFill(std::span<const CanvasPoint> points, const PixelTarget& target);
+
+// Fills the closed polygon (the last vertex joins the first) with `pixel`.
+// `scratch` is kept by the caller so that its storage is reused.
+struct FillEdge {
+  std::int64_t X = 0;  // 16.16 crossing with the current row's centre
+  std::int64_t Slope = 0;
+  std::int32_t Top = 0, Bottom = 0;
+};
+struct FillScratch {
+  PixelTarget Target;  // where a canvas fills
+  std::vector<CanvasPoint> Points;
+  std::vector<FillEdge> Edges, Active;
+  std::vector<std::int32_t> Crossings;
+};
+void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,
+                 std::uint32_t pixel, FillScratch& scratch);
+
+}  // namespace orbisk
