@@ -26,8 +26,8 @@ double WorstDeviation(const std::vector<CanvasPoint>& points, const std::vector<
   std::size_t piece = 0;
   for (const CanvasPoint& c : points) {
     const ClipPoint p{static_cast<double>(c.X), static_cast<double>(c.Y)};
-    while (piece + 1 < kept.size() && DistanceToSegment(p, kept[piece], kept[piece + 1]) > 0.1 &&
-           !(kept[piece + 1] == p)) {
+    while (piece + 1 < kept.size() && !(kept[piece + 1] == p) &&
+           DistanceToSegment(p, kept[piece], kept[piece + 1]) > VectorTolerance) {
       ++piece;
     }
     const double d = piece + 1 < kept.size() ? DistanceToSegment(p, kept[piece], kept[piece + 1])

@@ -11,8 +11,9 @@
 
 namespace orbisk {
 
-// Vertices of a vector picture may move by this many canvas pixels.
-inline constexpr double VectorTolerance = 0.1;
+// Vertices of a vector picture may move by this many canvas pixels: as far as
+// rounding them to whole pixels already moved them from the true curve.
+inline constexpr double VectorTolerance = 0.5;
 
 // The outline through a subset of `points`; the first and last are kept.
 std::vector<ClipPoint> ThinOutline(std::span<const CanvasPoint> points, double tolerance);
