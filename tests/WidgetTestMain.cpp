@@ -1,5 +1,6 @@
-// The picker's windows need a QApplication; offscreen runs them without a
-// display, and the settings store goes to a folder of this run only.
+// Window tests need a QApplication; offscreen lets them run without a
+// display (discovery runs the binary outside ctest's environment), and the
+// settings store goes to a folder of this run only, away from the user's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
