@@ -28,7 +28,7 @@
 #include "app/ToolActions.h"
 #include "colorpicker/widgets/TfrmColorPicker.h"
 #include "demos/DemoScripts.h"
-#include "import/widgets/ConvertButton.h"
+#include "importui/ConvertButton.h"
 #include "syntaxhelper/widgets/TdSyntaxHelper.h"
 
 // The icons, the splash picture and the help page live in this library's

@@ -13,7 +13,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include "import/widgets/ConvertButton.h"
+#include "importui/ConvertButton.h"
 #include "platform/qt/SettingsStore.h"
 
 namespace orbisk {

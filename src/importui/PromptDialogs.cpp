@@ -1,4 +1,4 @@
-#include "import/widgets/PromptDialogs.h"
+#include "importui/PromptDialogs.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "import/widgets/ConvertButton.h"
+#include "importui/ConvertButton.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -9,7 +9,7 @@
 #include <QTextCursor>
 
 #include "import/Conversion.h"
-#include "import/widgets/PromptDialogs.h"
+#include "importui/PromptDialogs.h"
 #include "model/Limits.h"
 #include "platform/qt/SettingsStore.h"
 
