@@ -1,10 +1,10 @@
 // orbisk-render --convert: the command line and the program on pipes.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStringList>
 
 #include "cli/CliOptions.h"
+#include "cli/ProgramRun.h"
 
 namespace orbisk {
 namespace {
@@ -16,14 +16,8 @@ struct ConvertRun {
 };
 
 ConvertRun RunConvert(const QStringList& args, const QByteArray& input) {
-  QProcess process;
-  process.start(QStringLiteral(ORBISK_RENDER_EXE), args);
-  EXPECT_TRUE(process.waitForStarted());
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(120000)) << args.join(' ').toStdString();
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), QString::fromLocal8Bit(process.readAllStandardError())};
+  const RawProgramRun run = RunRenderProgram(args, input);
+  return {run.Exit, run.Out, QString::fromLocal8Bit(run.Err)};
 }
 
 CliParse Parse(std::initializer_list<const char*> args) {

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "cli/ProgramRun.h"
 
 namespace orbisk {
 namespace {
@@ -14,13 +15,8 @@ struct DemoRun {
 };
 
 DemoRun Render(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(ORBISK_RENDER_EXE), args);
-  EXPECT_TRUE(process.waitForStarted());
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(120000)) << args.join(' ').toStdString();
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardError())};
+  const RawProgramRun run = RunRenderProgram(args, {});
+  return {run.Exit, QString::fromLocal8Bit(run.Err)};
 }
 
 QByteArray Picture(const QTemporaryDir& dir, const QString& demo, const QString& seed) {

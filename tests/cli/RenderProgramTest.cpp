@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "cli/ProgramRun.h"
 #include "model/Colour.h"
 
 namespace orbisk {
@@ -46,17 +47,8 @@ class RenderProgram : public testing::Test {
   static ProgramRun Start(const QStringList& args, const QByteArray& input = {},
                           const QProcessEnvironment& environment =
                               QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORBISK_RENDER_EXE), args);
-    EXPECT_TRUE(process.waitForStarted());
-    process.write(input);
-    process.closeWriteChannel();
-    // Generous: a hang shows as a failure here, not as a stuck test run.
-    EXPECT_TRUE(process.waitForFinished(120000)) << args.join(' ').toStdString();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    const RawProgramRun run = RunRenderProgram(args, input, environment);
+    return {run.Exit, QString::fromLocal8Bit(run.Out), QString::fromLocal8Bit(run.Err)};
   }
 
   QTemporaryDir Dir;
