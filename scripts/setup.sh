@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fontconfig
   xvfb xauth x11-apps imagemagick
   linux-perf
+  librsvg2-bin poppler-utils
 )
 
 missing=()

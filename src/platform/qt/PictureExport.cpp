@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
+#include <QIODevice>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "model/Limits.h"
 #include "model/Session.h"
@@ -14,6 +14,7 @@
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SafeFile.h"
+#include "platform/qt/SvgCanvas.h"
 #include "render/Antialiasing.h"
 
 namespace orbisk {
@@ -21,11 +22,9 @@ namespace {
 
 // The pass writes back into the model (data ranges, copied segments) and
 // draws random numbers; the export leaves the session as it was.
-bool DrawCopy(const Session& session, QPaintDevice& device, std::int32_t scale, bool smooth,
-              QString& error) {
+bool DrawCopy(const Session& session, Canvas& canvas, QString& error) {
   Session copy = session;
   try {
-    QtCanvas canvas(device, scale, smooth);
     OrbiskToBM(copy, canvas);
   } catch (const std::exception& fault) {
     error = QString::fromStdString(fault.what());
@@ -34,15 +33,18 @@ bool DrawCopy(const Session& session, QPaintDevice& device, std::int32_t scale, 
   return true;
 }
 
+bool DrawCopy(const Session& session, QPaintDevice& device, std::int32_t scale, bool smooth,
+              QString& error) {
+  QtCanvas canvas(device, scale, smooth);
+  return DrawCopy(session, static_cast<Canvas&>(canvas), error);
+}
+
 bool WriteSvg(const Session& session, QIODevice& file, QString& error) {
-  const QSize size(session.Picture.Width, session.Picture.Height);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&file);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setResolution(96);
-  generator.setTitle(QStringLiteral("Orbisk picture"));
-  return DrawCopy(session, generator, 1, false, error);
+  SvgCanvas canvas(file, session.Picture.Width, session.Picture.Height);
+  if (!DrawCopy(session, canvas, error)) return false;
+  if (canvas.Finish()) return true;
+  error = file.errorString();
+  return false;
 }
 
 bool WritePdf(const Session& session, QIODevice& file, QString& error) {

@@ -5,7 +5,9 @@
 // written for (see Canvas.h); vector devices get the same shapes and real
 // text.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -57,6 +59,11 @@ class QtCanvas final : public Canvas {
   void RotatedText(std::int32_t x, std::int32_t y, std::string_view text, double rotationDegrees,
                    std::int32_t cellHeight, Colour color, TextStyle style) override;
 
+  // The font RotatedText draws `style` in at `cellHeight` on vector
+  // devices, decorations included; none without a QGuiApplication. For
+  // canvases that write text themselves (SvgCanvas).
+  std::optional<QFont> TextFont(std::int32_t cellHeight, TextStyle style);
+
   // Whether the device is a pixel picture (drawn aliased, text as filled
   // outlines) rather than a vector device (real text).
   bool IsRaster() const { return Raster_; }
@@ -72,7 +79,12 @@ class QtCanvas final : public Canvas {
   // when nothing of it is drawn.
   bool LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const;
   void DrawClippedPolygon(const QPolygonF& polygon);
-  bool FillFast(const QPolygon& polygon);
+  // Fills and outlines the polygon in the picture's memory where that sets
+  // the painter's pixels; false leaves it to the painter.
+  bool DrawFast(std::span<const CanvasPoint> polygon);
+  bool CosmeticPen() const { return PenWidth_ <= 1 && Scale_ == 1 && Raster_; }
+  bool PlainPainter() const;
+  void DrawLines(std::span<const QLineF> lines);
   void DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, bool ellipse);
 
   // Text (QtCanvasText.cpp).
@@ -113,6 +125,8 @@ class QtCanvas final : public Canvas {
   // Filling straight into the picture's memory (RasterFill.h); null where
   // Qt's painter must fill (vector devices, scaled or smooth pictures).
   std::unique_ptr<FillScratch> Fill_;
+  // A polygon's vertices without those on straight runs, reused per call.
+  std::vector<CanvasPoint> Straight_;
   // Glyph outlines of raster text, made when first needed.
   std::unique_ptr<GlyphPathCache> Glyphs_;
 };

@@ -103,6 +103,14 @@ QFont QtCanvas::CellFont(std::int32_t cellHeight, TextStyle style) {
   return font;
 }
 
+std::optional<QFont> QtCanvas::TextFont(std::int32_t cellHeight, TextStyle style) {
+  if (!HaveGuiApp()) return std::nullopt;
+  QFont font = CellFont(cellHeight, style);
+  font.setUnderline(style.Underline);
+  font.setStrikeOut(style.StrikeOut);
+  return font;
+}
+
 void QtCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text,
                            double rotationDegrees, std::int32_t cellHeight, Colour color,
                            TextStyle style) {
