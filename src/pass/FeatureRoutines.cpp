@@ -1,14 +1,11 @@
 #include "pass/FeatureRoutines.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "platform/Canvas.h"
 #include "pass/FeatureDispatch.h"
-#include "render/PlotLine.h"
+#include "pass/LinePoints.h"
 #include "render/PlotMarker.h"
 #include "render/PlotText.h"
 #include "render/PolarGeometry.h"
@@ -48,25 +45,6 @@ TrackCall TrackCallOf(const FeatureCall& call, const tIndicator& f) {
                    call.Segment, call.Feature, f.PColor, f.BColor, f.PenWidth};
 }
 
-// Writes value with three decimals at `at`, rounded half to even like the
-// full conversion; the largest float needs 44 bytes. A float times 1000 is
-// exact in a double, so below 2^53 the thousandths are one rounding away;
-// that road is several times quicker for long point lists.
-char* WriteFixed3(char* at, char* end, float value) {
-  const double thousandths = static_cast<double>(value) * 1000.0;
-  if (!(std::abs(thousandths) < 9007199254740992.0))
-    return std::to_chars(at, end, static_cast<double>(value), std::chars_format::fixed, 3).ptr;
-  const auto n = static_cast<std::int64_t>(std::abs(std::nearbyint(thousandths)));
-  if (std::signbit(value)) *at++ = '-';
-  at = std::to_chars(at, end, n / 1000).ptr;
-  const auto rest = static_cast<int>(n % 1000);
-  *at++ = '.';
-  *at++ = static_cast<char>('0' + rest / 100);
-  *at++ = static_cast<char>('0' + rest / 10 % 10);
-  *at++ = static_cast<char>('0' + rest % 10);
-  return at;
-}
-
 }  // namespace
 
 void DrawCopyRequest(const FeatureCall& call) {
@@ -85,8 +63,8 @@ void DrawCopyRequest(const FeatureCall& call) {
 void DrawLineFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  const std::string points = ConvertLinePoints(call.TheSession, call.Band, call.Segment, f->List);
-  PlotLine(call.TheCanvas, 1, OriX(call), OriY(call), points);
+  PlotLinePoints(call.TheCanvas, call.TheSession, call.Band, call.Segment, OriX(call), OriY(call),
+                 f->List);
 }
 
 void DrawMarkerFeature(const FeatureCall& call) {
@@ -162,28 +140,6 @@ void DrawConnectorFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
   PlotConnector(TrackCallOf(call, *f), f->List);
-}
-
-std::string ConvertLinePoints(const Session& session, std::int32_t i, std::int32_t j,
-                              std::string_view list) {
-  std::string result;
-  // Converted points are about twice as long as short stored ones; one
-  // allocation instead of many for long lines.
-  result.reserve(list.size() * 2 + 32);
-  std::string_view rest = list;
-  do {
-    std::string_view radiusText = GetArgument(rest, ";");
-    const std::string_view angleText = GetArgument(radiusText, ",");
-    const float angle = CompAngle(session, i, j, ToFloat(ReadNumber(angleText)));
-    const float radius = CompRadius(session, i, j, ToFloat(ReadNumber(radiusText)));
-    char point[128];
-    char* at = WriteFixed3(point, point + 64, angle);
-    *at++ = ',';
-    at = WriteFixed3(at, point + sizeof point - 1, radius);
-    *at++ = ';';
-    result.append(point, at);
-  } while (!rest.empty());
-  return result;
 }
 
 }  // namespace orbisk

@@ -11,13 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "pass/LinePoints.h"  // ConvertLinePoints
+
 namespace orbisk {
 
 struct FeatureCall;
 struct Session;
 
 void DrawCopyRequest(const FeatureCall& call);       // -1: CopySegment
-void DrawLineFeature(const FeatureCall& call);       // 1: hook for PlotLine
+void DrawLineFeature(const FeatureCall& call);       // 1: PlotLinePoints
 void DrawMarkerFeature(const FeatureCall& call);     // 2: hook for PlotMarker
 void DrawFilledBlock(const FeatureCall& call);       // 3: PlotSegment
 void DrawTextFeature(const FeatureCall& call);       // 5: hook for PlotText
@@ -27,11 +29,5 @@ void DrawHeatMapFeature(const FeatureCall& call);    // 8: hook for PlotHeatMap
 void DrawBarSeriesFeature(const FeatureCall& call);  // 9: hook for PlotBarSeries
 void DrawXYSeriesFeature(const FeatureCall& call);   // 10: hook for PlotLineSeries
 void DrawConnectorFeature(const FeatureCall& call);  // 11: hook for PlotConnector
-
-// Step 16: a line feature's point list ("angle,radius;...", segment data
-// units) to absolute angles and pixel radii, each written with three
-// decimals: "a.aaa,r.rrr;" per point. Needs the render frame of (i, j).
-std::string ConvertLinePoints(const Session& session, std::int32_t i, std::int32_t j,
-                              std::string_view list);
 
 }  // namespace orbisk
