@@ -18,6 +18,7 @@
 #include "platform/qt/OutlineThin.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RasterFill.h"
+#include "platform/qt/RasterOutline.h"
 
 namespace orbisk {
 
@@ -182,7 +183,7 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
   QLineF line;
   if (!LineToDraw(from, Current_, line)) return;
   ApplyPen();
-  Painter_->drawLine(line);
+  DrawLines({&line, 1});
 }
 
 // Long point lists go to the painter in batches: one call per line costs
@@ -199,10 +200,29 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
     QLineF line;
     if (LineToDraw(points[k - 1], points[k], line)) lines.push_back(line);
     if (lines.size() == Batch || k + 1 == points.size()) {
-      Painter_->drawLines(lines.data(), static_cast<int>(lines.size()));
+      DrawLines(lines);
       lines.clear();
     }
   }
+}
+
+// One batch of lines, as the painter draws it, in the picture's memory
+// where every line lies on the picture.
+void QtCanvas::DrawLines(std::span<const QLineF> lines) {
+  const auto onPicture = [this](const QPointF& p) {
+    return p.x() >= 0 && p.x() <= Width_ && p.y() >= 0 && p.y() <= Height_;
+  };
+  const bool fast = CosmeticPen() && PlainPainter() &&
+                    std::all_of(lines.begin(), lines.end(), [&onPicture](const QLineF& l) {
+                      return onPicture(l.p1()) && onPicture(l.p2());
+                    });
+  if (!fast) {
+    Painter_->drawLines(lines.data(), static_cast<int>(lines.size()));
+    return;
+  }
+  RasterOutline outline(Fill_->Target, ToQColor(PenColour_).rgb());
+  outline.BeginLines();
+  for (const QLineF& l : lines) outline.Line(l.x1(), l.y1(), l.x2(), l.y2());
 }
 
 // The old canvas draws nothing for a line that ends where it starts.
@@ -234,18 +254,25 @@ namespace {
 // sides) changes neither the filled area nor the outline's pixels; curves
 // with one vertex per pixel column have many, and each costs the rasteriser
 // time. The run's last vertex takes the place of the one before it.
-void AppendUnlessStraight(QPolygon& polygon, QPoint p) {
-  const qsizetype n = polygon.size();
+void AppendUnlessStraight(std::vector<CanvasPoint>& polygon, CanvasPoint p) {
+  const std::size_t n = polygon.size();
   if (n >= 2) {
-    const QPoint a = polygon[n - 2], b = polygon[n - 1];
-    const qint64 dx1 = b.x() - a.x(), dy1 = b.y() - a.y();
-    const qint64 dx2 = p.x() - b.x(), dy2 = p.y() - b.y();
+    const CanvasPoint a = polygon[n - 2], b = polygon[n - 1];
+    const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
+    const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
     if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
       polygon[n - 1] = p;
       return;
     }
   }
-  polygon.append(p);
+  polygon.push_back(p);
+}
+
+QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const CanvasPoint& p : points) polygon.append(QPoint(p.X, p.Y));
+  return polygon;
 }
 
 }  // namespace
@@ -265,11 +292,10 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
     return;
   }
   if (inGuard) {
-    QPolygon polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const CanvasPoint& p : points) AppendUnlessStraight(polygon, QPoint(p.X, p.Y));
-    if (FillFast(polygon)) return;
-    Painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    Straight_.clear();
+    for (const CanvasPoint& p : points) AppendUnlessStraight(Straight_, p);
+    if (DrawFast(Straight_)) return;
+    Painter_->drawPolygon(QPolygonOf(Straight_), Qt::OddEvenFill);
     return;
   }
   QPolygonF polygon;
@@ -278,25 +304,37 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   DrawClippedPolygon(polygon);
 }
 
-// Fills the polygon itself, then lets the painter outline it: the same
-// pixels as drawPolygon, in a fraction of the time for long curves.
-bool QtCanvas::FillFast(const QPolygon& polygon) {
-  // With an outline the painter's brush is switched off and on again, which
-  // costs more than Qt's fill of a polygon with few vertices.
-  constexpr qsizetype FewVertices = 32;
-  if (!Fill_ || !BrushVisible() || (PenVisible() && polygon.size() < FewVertices) ||
-      Painter_->hasClipping() ||
-      Painter_->worldTransform() != QTransform::fromScale(Scale_, Scale_)) {
-    return false;
+// Whether the painter maps canvas pixels to device pixels by the scale
+// alone and clips nothing, so that pixel memory can be written directly.
+bool QtCanvas::PlainPainter() const {
+  return Fill_ && !Painter_->hasClipping() &&
+         Painter_->worldTransform() == QTransform::fromScale(Scale_, Scale_);
+}
+
+// The polygon filled and outlined in the picture's memory: the same pixels
+// as drawPolygon, in a fraction of the time for long curves.
+bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon) {
+  const bool fill = BrushVisible();
+  const bool outline = PenVisible() && CosmeticPen();
+  // A wide outline stays the painter's; switching its brush off and on
+  // again then costs more than Qt's fill of a polygon with few vertices.
+  constexpr std::size_t FewVertices = 32;
+  if (PenVisible() && !outline && (!fill || polygon.size() < FewVertices)) return false;
+  if (!PlainPainter()) return false;
+  std::span<const CanvasPoint> device = polygon;
+  if (Scale_ != 1) {
+    Fill_->Points.clear();
+    for (const CanvasPoint& p : polygon) Fill_->Points.push_back({p.X * Scale_, p.Y * Scale_});
+    device = Fill_->Points;
   }
-  Fill_->Points.clear();
-  for (const QPoint& p : polygon) Fill_->Points.push_back({p.x() * Scale_, p.y() * Scale_});
-  if (!FitsFastFill(Fill_->Points, Fill_->Target)) return false;
-  FillOddEven(Fill_->Points, Fill_->Target, ToQColor(BrushColour_).rgb(), *Fill_);
-  if (PenVisible()) {
+  if (!FitsFastFill(device, Fill_->Target)) return false;
+  if (fill) FillOddEven(device, Fill_->Target, ToQColor(BrushColour_).rgb(), *Fill_);
+  if (outline) {
+    RasterOutline(Fill_->Target, ToQColor(PenColour_).rgb()).ClosedPolygon(device);
+  } else if (PenVisible()) {
     Painter_->setBrush(Qt::NoBrush);
     BrushDirty_ = true;
-    Painter_->drawPolygon(polygon, Qt::OddEvenFill);
+    Painter_->drawPolygon(QPolygonOf(polygon), Qt::OddEvenFill);
   }
   return true;
 }

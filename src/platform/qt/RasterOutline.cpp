@@ -1,0 +1,190 @@
+#include "platform/qt/RasterOutline.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace orbisk {
+
+namespace {
+
+// Directions as bits: turning back along the same axis flips both of its bits.
+constexpr int Down = 1, Up = 2, Right = 4, Left = 8;
+constexpr int VerticalMask = Down | Up, HorizontalMask = Right | Left;
+
+std::int64_t To26Dot6(double v) { return static_cast<std::int32_t>(v * 64.); }
+
+// The minor axis's step per major step in 16.16.
+std::int64_t StepOf(std::int64_t minor, std::int64_t major) { return minor * 65536 / major; }
+
+// A line in major/minor axes (x/y for shallow lines, y/x for steep ones):
+// the first and one-past-last major pixel, the minor position in 16.16 at
+// the first, and its step.
+struct Run {
+  std::int64_t Begin = 0, End = 0, Minor = 0, Step = 0;
+};
+
+Run RunOf(std::int64_t major1, std::int64_t minor1, std::int64_t major2, std::int64_t minor2,
+          bool capBegin, bool capEnd) {
+  Run run;
+  run.Step = StepOf(minor2 - minor1, major2 - major1);
+  run.Minor = minor1 * 1024;
+  if (capBegin) {
+    major1 -= 32;
+    run.Minor -= run.Step >> 1;
+  }
+  if (capEnd) major2 += 32;
+  run.Begin = (major1 + 32) >> 6;
+  run.End = (major2 + 32) >> 6;
+  const std::int64_t round = run.Step > 0 ? 32 : 0;
+  run.Minor += ((run.Begin * 64) + round - major1) * run.Step >> 6;
+  return run;
+}
+
+}  // namespace
+
+void RasterOutline::Set(std::int64_t x, std::int64_t y) const {
+  if (x < 0 || y < 0 || x >= Target_.Width || y >= Target_.Height) return;
+  Target_.Bits[y * Target_.Stride + x] = Pixel_;
+}
+
+// Where the walk of the line would leave off, without drawing it: the
+// closing line of an outline is the one before its first.
+template <bool Steep>
+void RasterOutline::Remember(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  if constexpr (Steep) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  const bool backwards = x1 > x2;
+  if (backwards) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const Run run = RunOf(x1, y1, x2, y2, false, false);
+  if (run.Begin == run.End) return;
+  const std::int64_t major = backwards ? run.Begin : run.End - 1;
+  const std::int64_t minor = (backwards ? run.Minor : run.Minor + (run.End - run.Begin - 1) * run.Step) >> 16;
+  Last_ = Steep ? Pixel{minor, major} : Pixel{major, minor};
+  LastDirection_ = Steep ? (backwards ? Up : Down) : (backwards ? Left : Right);
+  LastAxisAligned_ = std::abs(run.Step) < (1 << 14);
+}
+
+template <bool Steep>
+void RasterOutline::Walk(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  if constexpr (Steep) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  const bool backwards = x1 > x2;
+  if (backwards) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  const int direction = Steep ? (backwards ? Up : Down) : (backwards ? Left : Right);
+  // Turning back on the line before: the start pixel is kept.
+  const bool turnsBack = (LastDirection_ ^ (Steep ? VerticalMask : HorizontalMask)) == direction;
+  Run run = RunOf(x1, y1, x2, y2, turnsBack && !backwards, turnsBack && backwards);
+  if (run.Begin == run.End) return;
+  // In major/minor axes: the pixels at either end, in walking order.
+  Pixel first{run.Begin, run.Minor >> 16};
+  Pixel last{run.End - 1, (run.Minor + (run.End - run.Begin - 1) * run.Step) >> 16};
+  if (backwards) std::swap(first, last);
+  const Pixel before = Steep ? Pixel{Last_.Y, Last_.X} : Last_;
+  const bool axisAligned = std::abs(run.Step) < (1 << 14);
+  if (Last_.X != INT_MIN) {
+    const std::int64_t majorGap = std::abs(before.X - first.X);
+    const std::int64_t minorGap = std::abs(before.Y - first.Y);
+    if (majorGap == 0 && minorGap == 0) {
+      // The joint's pixel is set once.
+      if (backwards) {
+        --run.End;
+      } else {
+        ++run.Begin;
+        run.Minor += run.Step;
+      }
+    } else if (LastDirection_ != direction &&
+               ((axisAligned && LastAxisAligned_ && majorGap != 0 && minorGap != 0) ||
+                majorGap > 1 || minorGap > 1)) {
+      // A corner would leave a gap: one more pixel closes it.
+      if (backwards) {
+        ++run.End;
+      } else {
+        --run.Begin;
+        run.Minor -= run.Step;
+      }
+    } else if (LastDirection_ == direction && minorGap <= 1 && majorGap > 1) {
+      run.Minor += run.Step >> 1;
+      last.Y = (backwards ? run.Minor : run.Minor + (run.End - run.Begin - 1) * run.Step) >> 16;
+    }
+  }
+  LastDirection_ = direction;
+  LastAxisAligned_ = axisAligned;
+  // At least one pixel, even where the joint took the only one away.
+  std::int64_t m = run.Begin;
+  do {
+    if constexpr (Steep) {
+      Set(run.Minor >> 16, m);
+    } else {
+      Set(m, run.Minor >> 16);
+    }
+    run.Minor += run.Step;
+  } while (++m < run.End);
+  Last_ = Steep ? Pixel{last.Y, last.X} : last;
+}
+
+namespace {
+
+struct Fixed {
+  std::int64_t X1, Y1, X2, Y2;
+  bool Empty() const { return X1 == X2 && Y1 == Y2; }
+  bool Steep() const { return std::abs(X2 - X1) < std::abs(Y2 - Y1); }
+};
+
+Fixed FixedOf(double x1, double y1, double x2, double y2) {
+  return {To26Dot6(x1), To26Dot6(y1), To26Dot6(x2), To26Dot6(y2)};
+}
+
+}  // namespace
+
+void RasterOutline::ClosedPolygon(std::span<const CanvasPoint> points) {
+  if (points.size() < 2) return;
+  Last_ = Pixel{};
+  LastDirection_ = 0;
+  // An outline that repeats its first vertex at the end closes there.
+  const std::size_t n = points.size();
+  const CanvasPoint first = points[0];
+  const CanvasPoint before = points[n - 1] == first && n > 2 ? points[n - 2] : points[n - 1];
+  const Fixed closing = FixedOf(before.X, before.Y, first.X, first.Y);
+  if (!closing.Empty()) {
+    if (closing.Steep()) {
+      Remember<true>(closing.X1, closing.Y1, closing.X2, closing.Y2);
+    } else {
+      Remember<false>(closing.X1, closing.Y1, closing.X2, closing.Y2);
+    }
+  }
+  for (std::size_t k = 1; k <= n; ++k) {
+    const CanvasPoint a = points[k - 1], b = points[k < n ? k : 0];
+    const Fixed line = FixedOf(a.X, a.Y, b.X, b.Y);
+    if (line.Empty()) continue;
+    if (line.Steep()) {
+      Walk<true>(line.X1, line.Y1, line.X2, line.Y2);
+    } else {
+      Walk<false>(line.X1, line.Y1, line.X2, line.Y2);
+    }
+  }
+}
+
+void RasterOutline::BeginLines() { LastDirection_ = 0; }
+
+void RasterOutline::Line(double x1, double y1, double x2, double y2) {
+  Last_ = Pixel{};
+  const Fixed line = FixedOf(x1, y1, x2, y2);
+  if (line.Empty()) return;
+  if (line.Steep()) {
+    Walk<true>(line.X1, line.Y1, line.X2, line.Y2);
+  } else {
+    Walk<false>(line.X1, line.Y1, line.X2, line.Y2);
+  }
+}
+
+}  // namespace orbisk

@@ -1,0 +1,104 @@
+// The canvas's own one-pixel outlines and lines set exactly the pixels Qt's
+// painter sets: the same canvas calls drawn into a picture the canvas writes
+// itself (32-bit pixels) and into one only Qt's painter can draw (24-bit).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CanvasTestSupport.h"
+
+namespace orbisk::test {
+namespace {
+
+constexpr int Side = 120;
+
+using Points = std::vector<CanvasPoint>;
+using Drawing = std::function<void(QtCanvas&)>;
+
+QImage Drawn(QImage::Format format, const Drawing& draw) {
+  QImage image(Side, Side, format);
+  image.fill(Qt::white);
+  {
+    QtCanvas canvas(image);
+    draw(canvas);
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void ExpectSamePixels(const std::string& name, const Drawing& draw) {
+  const QImage own = Drawn(QImage::Format_RGB32, draw);
+  const QImage qt = Drawn(QImage::Format_RGB888, draw);
+  int differing = 0;
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) differing += own.pixel(x, y) != qt.pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0) << name;
+}
+
+Points RandomPoints(std::mt19937& random, int count, int low, int high) {
+  std::uniform_int_distribution<int> coordinate(low, high);
+  Points points;
+  for (int k = 0; k < count; ++k) points.push_back({coordinate(random), coordinate(random)});
+  return points;
+}
+
+struct Case {
+  std::string Name;
+  Points Polygon;
+};
+
+std::vector<Case> Cases() {
+  std::mt19937 random(11);
+  std::vector<Case> cases = {
+      // A heat-map cell squeezed to a line, vertices repeated at both ends.
+      {"squeezed cell", {{29, 23}, {13, 42}, {13, 42}, {13, 42}, {29, 23}, {29, 23}, {29, 23}}},
+      {"squeezed cell, open", {{29, 24}, {13, 42}, {13, 42}, {29, 23}, {29, 24}, {29, 24}}},
+      {"back and forth", {{10, 10}, {100, 10}, {10, 10}, {10, 100}, {10, 10}}},
+      {"turning back at steep lines", {{50, 5}, {52, 110}, {51, 6}, {53, 100}}},
+      {"picture border", {{0, 0}, {Side - 1, 0}, {Side - 1, Side}, {0, Side}}},
+      {"one point", {{7, 7}, {7, 7}, {7, 7}}},
+      {"two points", {{7, 7}, {60, 9}}},
+  };
+  for (int k = 0; k < 60; ++k) {
+    const int range = k % 3 == 0 ? 12 : Side;
+    const int count = k % 4 == 0 ? 100 + k * 5 : 3 + k % 9;
+    cases.push_back({"random " + std::to_string(k), RandomPoints(random, count, 0, range)});
+  }
+  return cases;
+}
+
+TEST(RasterOutline, PolygonsAsQtsPainterDrawsThem) {
+  for (const Case& c : Cases()) {
+    for (const bool fill : {false, true}) {
+      ExpectSamePixels(c.Name + (fill ? ", filled" : ", outline"), [&](QtCanvas& canvas) {
+        canvas.SetPenColor(Red);
+        if (fill) {
+          canvas.SetBrushColor(Blue);
+        } else {
+          canvas.SetBrushClear();
+        }
+        canvas.Polygon(c.Polygon);
+      });
+    }
+  }
+}
+
+TEST(RasterOutline, LinesAsQtsPainterDrawsThem) {
+  for (const Case& c : Cases()) {
+    ExpectSamePixels(c.Name + ", polyline", [&](QtCanvas& canvas) {
+      canvas.SetPenColor(Red);
+      canvas.Polyline(c.Polygon);
+    });
+    ExpectSamePixels(c.Name + ", line by line", [&](QtCanvas& canvas) {
+      canvas.SetPenColor(Red);
+      canvas.MoveTo(c.Polygon[0].X, c.Polygon[0].Y);
+      for (const CanvasPoint& p : c.Polygon) canvas.LineTo(p.X, p.Y);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace orbisk::test
