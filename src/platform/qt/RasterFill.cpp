@@ -28,11 +28,38 @@ bool MakeEdge(CanvasPoint a, CanvasPoint b, FillEdge& edge) {
   return true;
 }
 
+// Rows cross few edges: insertion sort beats a general sort there.
+void SortSmall(std::span<std::int32_t> values) {
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    const std::int32_t v = values[i];
+    std::size_t j = i;
+    for (; j > 0 && values[j - 1] > v; --j) values[j] = values[j - 1];
+    values[j] = v;
+  }
+}
+
 void FillRow(std::uint32_t* row, std::span<std::int32_t> crossings, std::uint32_t pixel) {
-  std::sort(crossings.begin(), crossings.end());
+  SortSmall(crossings);
   for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
     std::fill(row + crossings[i], row + crossings[i + 1], pixel);
   }
+}
+
+// The edges in order of their first row, by counting them per row: linear
+// in edges and rows where a sort is not.
+void SortByTop(FillScratch& scratch) {
+  const std::vector<FillEdge>& edges = scratch.Edges;
+  std::int32_t top = edges[0].Top, bottom = edges[0].Top;
+  for (const FillEdge& e : edges) {
+    top = std::min(top, e.Top);
+    bottom = std::max(bottom, e.Top);
+  }
+  std::vector<std::int32_t>& starts = scratch.RowStarts;
+  starts.assign(static_cast<std::size_t>(bottom - top) + 2, 0);
+  for (const FillEdge& e : edges) ++starts[static_cast<std::size_t>(e.Top - top) + 1];
+  for (std::size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
+  scratch.Sorted.resize(edges.size());
+  for (const FillEdge& e : edges) scratch.Sorted[static_cast<std::size_t>(starts[e.Top - top]++)] = e;
 }
 
 }  // namespace
@@ -55,13 +82,14 @@ void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,
     const CanvasPoint b = points[i + 1 < points.size() ? i + 1 : 0];
     if (MakeEdge(points[i], b, edge)) edges.push_back(edge);
   }
-  std::sort(edges.begin(), edges.end(),
-            [](const FillEdge& l, const FillEdge& r) { return l.Top < r.Top; });
+  if (edges.empty()) return;
+  SortByTop(scratch);
+  const std::vector<FillEdge>& sorted = scratch.Sorted;
   std::size_t next = 0;
   std::int32_t y = 0;
-  while (next < edges.size() || !active.empty()) {
-    if (active.empty()) y = edges[next].Top;
-    while (next < edges.size() && edges[next].Top == y) active.push_back(edges[next++]);
+  while (next < sorted.size() || !active.empty()) {
+    if (active.empty()) y = sorted[next].Top;
+    while (next < sorted.size() && sorted[next].Top == y) active.push_back(sorted[next++]);
     scratch.Crossings.clear();
     for (FillEdge& e : active) {
       scratch.Crossings.push_back(static_cast<std::int32_t>(e.X >> 16));

@@ -33,7 +33,8 @@ struct FillEdge {
 struct FillScratch {
   PixelTarget Target;  // where a canvas fills
   std::vector<CanvasPoint> Points;
-  std::vector<FillEdge> Edges, Active;
+  std::vector<FillEdge> Edges, Sorted, Active;
+  std::vector<std::int32_t> RowStarts;  // per row, where its edges begin in Sorted
   std::vector<std::int32_t> Crossings;
 };
 void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,
