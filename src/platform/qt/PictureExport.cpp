@@ -11,6 +11,7 @@
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
+#include "platform/qt/ExactPalette.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SafeFile.h"
@@ -84,8 +85,10 @@ bool ExportRaster(const Session& session, const Picture& shown, const QString& p
   } else if (!DrawRaster(session, settings, out.Image(), error)) {
     return false;
   }
-  return settings.Format == ExportFormat::Bmp ? out.SaveBmp(path, error)
-                                               : out.SavePng(path, error);
+  if (settings.Format == ExportFormat::Bmp) return out.SaveBmp(path, error);
+  QImage palette = ExactPalette(out.Image());
+  if (!palette.isNull()) out.Image() = std::move(palette);
+  return out.SavePng(path, error);
 }
 
 }  // namespace
