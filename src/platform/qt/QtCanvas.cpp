@@ -182,7 +182,6 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
   if (!PenVisible()) return;
   QLineF line;
   if (!LineToDraw(from, Current_, line)) return;
-  ApplyPen();
   DrawLines({&line, 1});
 }
 
@@ -192,7 +191,6 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
   if (points.empty()) return;
   Current_ = points.back();
   if (!PenVisible()) return;
-  ApplyPen();
   constexpr std::size_t Batch = 4096;
   std::vector<QLineF> lines;
   lines.reserve(std::min(points.size(), Batch));
@@ -217,6 +215,7 @@ void QtCanvas::DrawLines(std::span<const QLineF> lines) {
                       return onPicture(l.p1()) && onPicture(l.p2());
                     });
   if (!fast) {
+    ApplyPen();
     Painter_->drawLines(lines.data(), static_cast<int>(lines.size()));
     return;
   }
@@ -279,11 +278,13 @@ QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
 
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!PenVisible() && !BrushVisible())) return;
-  ApplyPen();
-  ApplyBrush();
   const bool inGuard = std::all_of(points.begin(), points.end(), [this](const CanvasPoint& p) {
     return InGuard(p.X, p.Y);
   });
+  if (!inGuard || !Raster_) {
+    ApplyPen();
+    ApplyBrush();
+  }
   if (inGuard && !Raster_) {
     // Vector pictures: fewer vertices within a tenth of a pixel.
     QPolygonF polygon;
@@ -295,6 +296,8 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
     Straight_.clear();
     for (const CanvasPoint& p : points) AppendUnlessStraight(Straight_, p);
     if (DrawFast(Straight_)) return;
+    ApplyPen();
+    ApplyBrush();
     Painter_->drawPolygon(QPolygonOf(Straight_), Qt::OddEvenFill);
     return;
   }
@@ -332,6 +335,7 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon) {
   if (outline) {
     RasterOutline(Fill_->Target, ToQColor(PenColour_).rgb()).ClosedPolygon(device);
   } else if (PenVisible()) {
+    ApplyPen();
     Painter_->setBrush(Qt::NoBrush);
     BrushDirty_ = true;
     Painter_->drawPolygon(QPolygonOf(polygon), Qt::OddEvenFill);

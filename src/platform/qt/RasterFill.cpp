@@ -90,12 +90,22 @@ void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,
   while (next < sorted.size() || !active.empty()) {
     if (active.empty()) y = sorted[next].Top;
     while (next < sorted.size() && sorted[next].Top == y) active.push_back(sorted[next++]);
-    scratch.Crossings.clear();
-    for (FillEdge& e : active) {
-      scratch.Crossings.push_back(static_cast<std::int32_t>(e.X >> 16));
-      e.X += e.Slope;
+    std::uint32_t* row = target.Bits + y * target.Stride;
+    if (active.size() == 2) {
+      // Most rows of most shapes cross two edges.
+      const auto a = static_cast<std::int32_t>(active[0].X >> 16);
+      const auto b = static_cast<std::int32_t>(active[1].X >> 16);
+      std::fill(row + std::min(a, b), row + std::max(a, b), pixel);
+      active[0].X += active[0].Slope;
+      active[1].X += active[1].Slope;
+    } else {
+      scratch.Crossings.clear();
+      for (FillEdge& e : active) {
+        scratch.Crossings.push_back(static_cast<std::int32_t>(e.X >> 16));
+        e.X += e.Slope;
+      }
+      FillRow(row, scratch.Crossings, pixel);
     }
-    FillRow(target.Bits + y * target.Stride, scratch.Crossings, pixel);
     ++y;
     std::erase_if(active, [y](const FillEdge& e) { return e.Bottom < y; });
   }

@@ -42,11 +42,6 @@ Run RunOf(std::int64_t major1, std::int64_t minor1, std::int64_t major2, std::in
 
 }  // namespace
 
-void RasterOutline::Set(std::int64_t x, std::int64_t y) const {
-  if (x < 0 || y < 0 || x >= Target_.Width || y >= Target_.Height) return;
-  Target_.Bits[y * Target_.Stride + x] = Pixel_;
-}
-
 // Where the walk of the line would leave off, without drawing it: the
 // closing line of an outline is the one before its first.
 template <bool Steep>
@@ -120,12 +115,14 @@ void RasterOutline::Walk(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   LastDirection_ = direction;
   LastAxisAligned_ = axisAligned;
   // At least one pixel, even where the joint took the only one away.
+  const auto width = static_cast<std::uint64_t>(Target_.Width);
+  const auto height = static_cast<std::uint64_t>(Target_.Height);
   std::int64_t m = run.Begin;
   do {
-    if constexpr (Steep) {
-      Set(run.Minor >> 16, m);
-    } else {
-      Set(m, run.Minor >> 16);
+    const std::int64_t x = Steep ? run.Minor >> 16 : m;
+    const std::int64_t y = Steep ? m : run.Minor >> 16;
+    if (static_cast<std::uint64_t>(x) < width && static_cast<std::uint64_t>(y) < height) {
+      Target_.Bits[y * Target_.Stride + x] = Pixel_;
     }
     run.Minor += run.Step;
   } while (++m < run.End);

@@ -34,7 +34,6 @@ class RasterOutline {
   void Walk(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   template <bool Steep>
   void Remember(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
-  void Set(std::int64_t x, std::int64_t y) const;
 
   PixelTarget Target_;
   std::uint32_t Pixel_;
