@@ -11,6 +11,7 @@
 #include <string>
 
 #include <QDir>
+#include <QImage>
 #include <QString>
 
 #include "model/Session.h"
@@ -102,11 +103,27 @@ void BM_GenomeExportPngScale4(benchmark::State& state) {
   Export(state, {orbisk::ExportFormat::Png, 4}, "orbisk-genome-bench-x4.png");
 }
 
+// The drawing share of the scale-4 export: the pass on a picture four times
+// larger, without encoding.
+void BM_GenomeDrawScale4(benchmark::State& state) {
+  if (Skipped(state)) return;
+  orbisk::Session session;
+  orbisk::ParseGraph(session, Script());
+  QImage image(session.Picture.Width * 4, session.Picture.Height * 4, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    orbisk::Session copy = session;
+    orbisk::QtCanvas canvas(image, 4, false);
+    orbisk::OrbiskToBM(copy, canvas);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_GenomeExportSvg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeExportPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeExportPngScale4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenomeDrawScale4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenomeWrite)->Unit(benchmark::kMillisecond);

@@ -194,20 +194,18 @@ void SvgCanvas::Polyline(std::span<const CanvasPoint> points) {
   if (Text_.size() > ChunkBytes) Flush();
 }
 
+// Thinned first, clipped after: connector outlines reach far beyond the
+// guard box and still carry a vertex per pixel column.
 void SvgCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!PenVisible() && !BrushVisible())) return;
   UseGroup(Paint::Shape);
-  const bool inGuard = std::all_of(points.begin(), points.end(), [this](const CanvasPoint& p) {
-    return InGuard(p.X, p.Y);
-  });
-  if (inGuard) {
-    AppendPath(ThinOutline(points, VectorTolerance));
+  const std::vector<ClipPoint> thin = ThinOutline(points, VectorTolerance);
+  const ClipBox guard = Guard();
+  if (std::all_of(thin.begin(), thin.end(), [&](const ClipPoint& p) { return guard.Contains(p); })) {
+    AppendPath(thin);
     return;
   }
-  std::vector<ClipPoint> all;
-  all.reserve(points.size());
-  for (const CanvasPoint& p : points) all.push_back({double(p.X), double(p.Y)});
-  const std::vector<ClipPoint> clipped = ClipPolygon(Guard(), all);
+  const std::vector<ClipPoint> clipped = ClipPolygon(guard, thin);
   if (!clipped.empty()) AppendPath(clipped);
 }
 
