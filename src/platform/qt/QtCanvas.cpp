@@ -278,27 +278,33 @@ QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
 
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!PenVisible() && !BrushVisible())) return;
+  if (Raster_) {
+    // One pass: straight runs merged, and the box that says where it lies.
+    Straight_.clear();
+    CanvasPoint low = points[0], high = points[0];
+    for (const CanvasPoint& p : points) {
+      AppendUnlessStraight(Straight_, p);
+      low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+      high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+    }
+    if (InGuard(low.X, low.Y) && InGuard(high.X, high.Y)) {
+      if (DrawFast(Straight_, low, high)) return;
+      ApplyPen();
+      ApplyBrush();
+      Painter_->drawPolygon(QPolygonOf(Straight_), Qt::OddEvenFill);
+      return;
+    }
+  }
+  ApplyPen();
+  ApplyBrush();
   const bool inGuard = std::all_of(points.begin(), points.end(), [this](const CanvasPoint& p) {
     return InGuard(p.X, p.Y);
   });
-  if (!inGuard || !Raster_) {
-    ApplyPen();
-    ApplyBrush();
-  }
-  if (inGuard && !Raster_) {
+  if (inGuard) {
     // Vector pictures: fewer vertices within a tenth of a pixel.
     QPolygonF polygon;
     for (const ClipPoint& p : ThinOutline(points, VectorTolerance)) polygon.append({p.X, p.Y});
     Painter_->drawPolygon(polygon, Qt::OddEvenFill);
-    return;
-  }
-  if (inGuard) {
-    Straight_.clear();
-    for (const CanvasPoint& p : points) AppendUnlessStraight(Straight_, p);
-    if (DrawFast(Straight_)) return;
-    ApplyPen();
-    ApplyBrush();
-    Painter_->drawPolygon(QPolygonOf(Straight_), Qt::OddEvenFill);
     return;
   }
   QPolygonF polygon;
@@ -316,7 +322,7 @@ bool QtCanvas::PlainPainter() const {
 
 // The polygon filled and outlined in the picture's memory: the same pixels
 // as drawPolygon, in a fraction of the time for long curves.
-bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon) {
+bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high) {
   const bool fill = BrushVisible();
   const bool outline = PenVisible() && CosmeticPen();
   // A wide outline stays the painter's; switching its brush off and on
@@ -324,16 +330,20 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon) {
   constexpr std::size_t FewVertices = 32;
   if (PenVisible() && !outline && (!fill || polygon.size() < FewVertices)) return false;
   if (!PlainPainter()) return false;
+  // The guard box keeps scaled vertices within the int32 range.
+  const PixelTarget& target = Fill_->Target;
+  if (!FitsFastFill({low.X * Scale_, low.Y * Scale_}, {high.X * Scale_, high.Y * Scale_}, target)) {
+    return false;
+  }
   std::span<const CanvasPoint> device = polygon;
   if (Scale_ != 1) {
     Fill_->Points.clear();
     for (const CanvasPoint& p : polygon) Fill_->Points.push_back({p.X * Scale_, p.Y * Scale_});
     device = Fill_->Points;
   }
-  if (!FitsFastFill(device, Fill_->Target)) return false;
-  if (fill) FillOddEven(device, Fill_->Target, ToQColor(BrushColour_).rgb(), *Fill_);
+  if (fill) FillOddEven(device, target, ToQColor(BrushColour_).rgb(), *Fill_);
   if (outline) {
-    RasterOutline(Fill_->Target, ToQColor(PenColour_).rgb()).ClosedPolygon(device);
+    RasterOutline(target, ToQColor(PenColour_).rgb()).ClosedPolygon(device);
   } else if (PenVisible()) {
     ApplyPen();
     Painter_->setBrush(Qt::NoBrush);

@@ -81,7 +81,7 @@ class QtCanvas final : public Canvas {
   void DrawClippedPolygon(const QPolygonF& polygon);
   // Fills and outlines the polygon in the picture's memory where that sets
   // the painter's pixels; false leaves it to the painter.
-  bool DrawFast(std::span<const CanvasPoint> polygon);
+  bool DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high);
   bool CosmeticPen() const { return PenWidth_ <= 1 && Scale_ == 1 && Raster_; }
   bool PlainPainter() const;
   void DrawLines(std::span<const QLineF> lines);

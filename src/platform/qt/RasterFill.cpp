@@ -64,10 +64,8 @@ void SortByTop(FillScratch& scratch) {
 
 }  // namespace
 
-bool FitsFastFill(std::span<const CanvasPoint> points, const PixelTarget& target) {
-  return std::all_of(points.begin(), points.end(), [&target](const CanvasPoint& p) {
-    return p.X >= 0 && p.X < target.Width && p.Y >= 0 && p.Y <= target.Height;
-  });
+bool FitsFastFill(CanvasPoint low, CanvasPoint high, const PixelTarget& target) {
+  return low.X >= 0 && low.Y >= 0 && high.X < target.Width && high.Y <= target.Height;
 }
 
 void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,

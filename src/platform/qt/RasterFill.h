@@ -19,9 +19,10 @@ struct PixelTarget {
   std::int32_t Height = 0;
 };
 
-// Whether FillOddEven may fill the polygon: every vertex lies in the columns
-// 0 .. Width - 1 and the rows 0 .. Height, where no clipping can differ.
-bool FitsFastFill(std::span<const CanvasPoint> points, const PixelTarget& target);
+// Whether FillOddEven may fill a polygon whose vertices lie in the box
+// from `low` to `high`: every vertex in the columns 0 .. Width - 1 and the
+// rows 0 .. Height, where no clipping can differ.
+bool FitsFastFill(CanvasPoint low, CanvasPoint high, const PixelTarget& target);
 
 // Fills the closed polygon (the last vertex joins the first) with `pixel`.
 // `scratch` is kept by the caller so that its storage is reused.

@@ -141,6 +141,11 @@ Fixed FixedOf(double x1, double y1, double x2, double y2) {
   return {To26Dot6(x1), To26Dot6(y1), To26Dot6(x2), To26Dot6(y2)};
 }
 
+Fixed FixedOf(CanvasPoint a, CanvasPoint b) {
+  return {std::int64_t{a.X} * 64, std::int64_t{a.Y} * 64, std::int64_t{b.X} * 64,
+          std::int64_t{b.Y} * 64};
+}
+
 }  // namespace
 
 void RasterOutline::ClosedPolygon(std::span<const CanvasPoint> points) {
@@ -151,7 +156,7 @@ void RasterOutline::ClosedPolygon(std::span<const CanvasPoint> points) {
   const std::size_t n = points.size();
   const CanvasPoint first = points[0];
   const CanvasPoint before = points[n - 1] == first && n > 2 ? points[n - 2] : points[n - 1];
-  const Fixed closing = FixedOf(before.X, before.Y, first.X, first.Y);
+  const Fixed closing = FixedOf(before, first);
   if (!closing.Empty()) {
     if (closing.Steep()) {
       Remember<true>(closing.X1, closing.Y1, closing.X2, closing.Y2);
@@ -161,7 +166,7 @@ void RasterOutline::ClosedPolygon(std::span<const CanvasPoint> points) {
   }
   for (std::size_t k = 1; k <= n; ++k) {
     const CanvasPoint a = points[k - 1], b = points[k < n ? k : 0];
-    const Fixed line = FixedOf(a.X, a.Y, b.X, b.Y);
+    const Fixed line = FixedOf(a, b);
     if (line.Empty()) continue;
     if (line.Steep()) {
       Walk<true>(line.X1, line.Y1, line.X2, line.Y2);
