@@ -12,6 +12,7 @@
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
 #include "platform/qt/ExactPalette.h"
+#include "platform/qt/PdfCanvas.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SafeFile.h"
@@ -48,7 +49,8 @@ bool WriteSvg(const Session& session, QIODevice& file, QString& error) {
   return false;
 }
 
-bool WritePdf(const Session& session, QIODevice& file, QString& error) {
+// Qt's PDF writer is the fallback for faces without TrueType outlines.
+bool WritePdfByQt(const Session& session, QIODevice& file, QString& error) {
   QPdfWriter writer(&file);
   writer.setCreator(QStringLiteral("Orbisk"));
   writer.setResolution(72);  // one picture pixel per point
@@ -56,6 +58,15 @@ bool WritePdf(const Session& session, QIODevice& file, QString& error) {
                                QPageSize::Point, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   return DrawCopy(session, writer, 1, false, error);
+}
+
+bool WritePdf(const Session& session, QIODevice& file, QString& error) {
+  PdfCanvas canvas(session.Picture.Width, session.Picture.Height);
+  if (!DrawCopy(session, canvas, error)) return false;
+  if (!canvas.FontsEmbeddable()) return WritePdfByQt(session, file, error);
+  if (canvas.Finish(file)) return true;
+  error = file.errorString();
+  return false;
 }
 
 // The model drawn anew at a scale, before the file is opened, so that a

@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QString>
 
-#include "platform/qt/QtCanvas.h"
 #include "platform/qt/SvgCanvas.h"
 
 namespace orbisk {
@@ -60,7 +59,7 @@ void SvgCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view tex
                             double rotationDegrees, std::int32_t cellHeight, Colour color,
                             TextStyle style) {
   if (text.empty() || color == ColourNone || !InGuard(x, y)) return;
-  const std::optional<QFont> font = Measure_->TextFont(cellHeight, style);
+  const std::optional<QFont> font = TextFont(cellHeight, style);
   if (!font) return;
   // The baseline lies the ascent below the anchor, turned with the text.
   Text_ += "<text x=\"0\" y=\"";

@@ -1,0 +1,139 @@
+#include "platform/qt/PdfCanvas.h"
+
+#include <cmath>
+
+#include <QIODevice>
+
+#include "platform/qt/PdfFile.h"
+#include "platform/qt/PdfFonts.h"
+
+namespace orbisk {
+
+namespace {
+
+// Control points of a quarter ellipse as cubic Bezier curves.
+constexpr double Kappa = 0.5522847498;
+
+void AppendColour(std::string& out, Colour c, const char* op) {
+  for (const unsigned shift : {0u, 8u, 16u}) {
+    AppendShortNumber(out, std::round(((c >> shift) & 0xFFu) / 255.0 * 1000) / 1000);
+    out += ' ';
+  }
+  out += op;
+  out += '\n';
+}
+
+}  // namespace
+
+PdfCanvas::PdfCanvas(std::int32_t width, std::int32_t height)
+    : VectorCanvas(width, height), Fonts_(std::make_unique<PdfFonts>()) {
+  // Picture pixels are points, y downwards from the top.
+  Content_ = "1 0 0 -1 0 " + std::to_string(height) + " cm\n";
+}
+
+PdfCanvas::~PdfCanvas() = default;
+
+bool PdfCanvas::FontsEmbeddable() const { return Fonts_->Embeddable(); }
+
+bool PdfCanvas::Finish(QIODevice& out) {
+  PdfFile file;
+  const int catalog = file.Reserve(), pages = file.Reserve(), page = file.Reserve();
+  const int content = file.Reserve(), info = file.Reserve();
+  const std::string fonts = Fonts_->Write(file);
+  const std::string size = std::to_string(Width()) + " " + std::to_string(Height());
+  file.Object(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
+  file.Object(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
+  file.Object(page, "<< /Type /Page /Parent " + std::to_string(pages) + " 0 R /MediaBox [0 0 " +
+                        size + "] /Resources << /Font << " + fonts + ">> >> /Contents " +
+                        std::to_string(content) + " 0 R >>");
+  file.Stream(content, "", Content_);
+  file.Object(info, "<< /Creator (Orbisk) /Title (Orbisk picture) >>");
+  const std::string& bytes = file.Finish(catalog, info);
+  const auto length = static_cast<qint64>(bytes.size());
+  return out.write(bytes.data(), length) == length;
+}
+
+void PdfCanvas::UseFill(Colour c) {
+  if (FillSet_ == (c & 0xFFFFFF)) return;
+  FillSet_ = c & 0xFFFFFF;
+  AppendColour(Content_, c, "rg");
+}
+
+// Pens as the Qt canvas sets them on vector devices: one point with flat
+// caps and mitred corners (Qt's miter limit 2), wider pens round.
+void PdfCanvas::UsePaint(Paint paint) {
+  Paint_ = paint;
+  if (paint != Paint::Stroke && BrushVisible()) UseFill(BrushColour());
+  if (paint == Paint::Fill || !PenVisible()) return;
+  if (StrokeSet_ != (PenColour() & 0xFFFFFF)) {
+    StrokeSet_ = PenColour() & 0xFFFFFF;
+    AppendColour(Content_, PenColour(), "RG");
+  }
+  const std::int32_t width = PenPixels();
+  if (WidthSet_ == width) return;
+  WidthSet_ = width;
+  Content_ += std::to_string(width);
+  Content_ += width == 1 ? " w 0 J 0 j 2 M\n" : " w 1 J 1 j\n";
+}
+
+void PdfCanvas::PaintOperator() {
+  const bool fill = Paint_ != Paint::Stroke && BrushVisible();
+  const bool stroke = Paint_ != Paint::Fill && PenVisible();
+  Content_ += fill && stroke ? "B*\n" : fill ? "f*\n" : stroke ? "S\n" : "n\n";
+}
+
+void PdfCanvas::Point(double x, double y, const char* op) {
+  AppendShortNumber(Content_, x);
+  Content_ += ' ';
+  AppendShortNumber(Content_, y);
+  Content_ += op;
+}
+
+void PdfCanvas::ClosedPath(std::span<const ClipPoint> points) {
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    Point(points[k].X, points[k].Y, k == 0 ? " m\n" : " l\n");
+  }
+  Content_ += "h ";
+  PaintOperator();
+}
+
+void PdfCanvas::Lines(std::span<const ClipPoint> ends) {
+  for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
+    Point(ends[k].X, ends[k].Y, " m ");
+    Point(ends[k + 1].X, ends[k + 1].Y, " l\n");
+  }
+  Content_ += "S\n";
+}
+
+void PdfCanvas::EllipsePath(double l, double t, double r, double b) {
+  const double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
+  const double kx = rx * Kappa, ky = ry * Kappa;
+  Point(r, cy, " m\n");
+  const double curves[4][6] = {{r, cy + ky, cx + kx, b, cx, b},
+                               {cx - kx, b, l, cy + ky, l, cy},
+                               {l, cy - ky, cx - kx, t, cx, t},
+                               {cx + kx, t, r, cy - ky, r, cy}};
+  for (const auto& c : curves) {
+    Point(c[0], c[1], " ");
+    Point(c[2], c[3], " ");
+    Point(c[4], c[5], " c\n");
+  }
+  Content_ += "h ";
+}
+
+void PdfCanvas::Box(double l, double t, double r, double b, bool ellipse) {
+  if (ellipse) {
+    EllipsePath(l, t, r, b);
+  } else {
+    Point(l, t, " ");
+    Point(r - l, b - t, " re ");
+  }
+  PaintOperator();
+}
+
+void PdfCanvas::FillBox(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) {
+  Content_ += std::to_string(l) + ' ' + std::to_string(t) + ' ' + std::to_string(w) + ' ' +
+              std::to_string(h) + " re f\n";
+}
+
+}  // namespace orbisk

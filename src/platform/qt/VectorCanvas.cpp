@@ -1,0 +1,173 @@
+#include "platform/qt/VectorCanvas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/qt/OutlineThin.h"
+#include "platform/qt/QtCanvas.h"
+
+namespace orbisk {
+
+namespace {
+
+// As on the Qt canvas: the guard box reaches this far beyond the larger side.
+constexpr std::int32_t GuardExtra = 1024;
+
+}  // namespace
+
+VectorCanvas::VectorCanvas(std::int32_t width, std::int32_t height)
+    : Width_(width),
+      Height_(height),
+      GuardMargin_(std::max(width, height) + GuardExtra),
+      MeasureImage_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
+      Measure_(std::make_unique<QtCanvas>(*MeasureImage_)) {}
+
+VectorCanvas::~VectorCanvas() = default;
+
+void VectorCanvas::SetBrushColor(Colour c) {
+  BrushColour_ = c;
+  BrushClear_ = false;
+}
+
+std::int32_t VectorCanvas::PenPixels() const {
+  return std::max(std::clamp(PenWidth_, 0, GuardMargin_), 1);
+}
+
+bool VectorCanvas::InGuard(std::int64_t x, std::int64_t y) const {
+  return x >= -GuardMargin_ && x <= std::int64_t{Width_} + GuardMargin_ && y >= -GuardMargin_ &&
+         y <= std::int64_t{Height_} + GuardMargin_;
+}
+
+ClipBox VectorCanvas::Guard() const {
+  const double m = GuardMargin_;
+  return ClipBox{-m, -m, Width_ + m, Height_ + m};
+}
+
+// The Qt canvas draws nothing for a line that ends where it starts.
+bool VectorCanvas::AddLine(CanvasPoint from, CanvasPoint to) {
+  if (from == to) return false;
+  ClipPoint a{static_cast<double>(from.X), static_cast<double>(from.Y)};
+  ClipPoint b{static_cast<double>(to.X), static_cast<double>(to.Y)};
+  if (!(InGuard(from.X, from.Y) && InGuard(to.X, to.Y)) && !ClipSegment(Guard(), a, b)) {
+    return false;
+  }
+  Ends_.push_back(a);
+  Ends_.push_back(b);
+  return true;
+}
+
+void VectorCanvas::LineTo(std::int32_t x, std::int32_t y) {
+  const CanvasPoint from = Current_;
+  Current_ = {x, y};
+  Polyline(std::span<const CanvasPoint>{{from, Current_}});
+}
+
+void VectorCanvas::Polyline(std::span<const CanvasPoint> points) {
+  if (points.empty()) return;
+  Current_ = points.back();
+  if (!PenVisible()) return;
+  Ends_.clear();
+  for (std::size_t k = 1; k < points.size(); ++k) AddLine(points[k - 1], points[k]);
+  if (Ends_.empty()) return;
+  UsePaint(Paint::Stroke);
+  Lines(Ends_);
+}
+
+// Thinned first, clipped after: connector outlines reach far beyond the
+// guard box and carry a vertex per pixel column there too.
+void VectorCanvas::Polygon(std::span<const CanvasPoint> points) {
+  if (points.empty() || (!PenVisible() && !BrushVisible())) return;
+  const std::vector<ClipPoint> thin = ThinOutline(points, VectorTolerance);
+  const ClipBox guard = Guard();
+  const bool inside =
+      std::all_of(thin.begin(), thin.end(), [&](const ClipPoint& p) { return guard.Contains(p); });
+  const std::vector<ClipPoint> outline = inside ? thin : ClipPolygon(guard, thin);
+  if (outline.empty()) return;
+  UsePaint(Paint::Shape);
+  ClosedPath(outline);
+}
+
+void VectorCanvas::Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  DrawBox(l, t, r, b, true);
+}
+
+void VectorCanvas::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  DrawBox(l, t, r, b, false);
+}
+
+// The box as the Qt canvas maps it: w = r - l - 1 by h = b - t - 1; an empty
+// one is a line and a dot (a pixel square for the one-pixel pen, a round cap
+// for wider ones). Rectangles leaving the guard box are cut to it; ellipses
+// are left out only when they miss it altogether (viewers clip the rest).
+void VectorCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b,
+                           bool ellipse) {
+  if (!PenVisible() && !BrushVisible()) return;
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  const auto L = static_cast<double>(l), T = static_cast<double>(t);
+  const double R = L + static_cast<double>(std::max<std::int64_t>(0, r - l - 1));
+  const double B = T + static_cast<double>(std::max<std::int64_t>(0, b - t - 1));
+  const bool inGuard = InGuard(l, t) && InGuard(static_cast<std::int64_t>(R),
+                                                static_cast<std::int64_t>(B));
+  if (inGuard && (R == L || B == T)) {
+    if (!PenVisible()) return;
+    const double half = PenWidth_ <= 1 ? 0.5 : 0;
+    const ClipPoint ends[] = {{L, T}, {R, B}, {R - half, B}, {R + half, B}};
+    UsePaint(Paint::Stroke);
+    Lines(L == R && T == B ? std::span<const ClipPoint>(ends + 2, 2) : ends);
+    return;
+  }
+  const ClipBox guard = Guard();
+  if (R < guard.Left || L > guard.Right || B < guard.Top || T > guard.Bottom) return;
+  UsePaint(Paint::Shape);
+  if (!ellipse && !inGuard) {
+    const ClipPoint corners[] = {{L, T}, {R, T}, {R, B}, {L, B}};
+    const std::vector<ClipPoint> cut = ClipPolygon(guard, corners);
+    if (!cut.empty()) ClosedPath(cut);
+    return;
+  }
+  Box(L, T, R, B, ellipse);
+}
+
+void VectorCanvas::FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+  if (!BrushVisible()) return;
+  const std::int32_t left = std::max(l, 0), top = std::max(t, 0);
+  const std::int32_t right = std::min(r, Width_), bottom = std::min(b, Height_);
+  if (right <= left || bottom <= top) return;
+  UsePaint(Paint::Fill);
+  FillBox(left, top, right - left, bottom - top);
+}
+
+void VectorCanvas::SetFont(const CanvasFont& font) { Measure_->SetFont(font); }
+
+const CanvasFont& VectorCanvas::Font() const { return Measure_->Font(); }
+
+TextSize VectorCanvas::TextExtent(std::string_view text) { return Measure_->TextExtent(text); }
+
+std::optional<QFont> VectorCanvas::TextFont(std::int32_t cellHeight, TextStyle style) {
+  return Measure_->TextFont(cellHeight, style);
+}
+
+void AppendShortNumber(std::string& out, double value) {
+  char digits[40];
+  if (value == std::trunc(value) && std::abs(value) < 1e15) {
+    const auto end = std::to_chars(digits, digits + sizeof digits,
+                                   static_cast<std::int64_t>(value)).ptr;
+    out.append(digits, end);
+    return;
+  }
+  auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  if (std::string_view(digits, end) == "-0") {
+    out += '0';
+    return;
+  }
+  out.append(digits, end);
+}
+
+}  // namespace orbisk
