@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,6 +16,7 @@
 #include "demos/DemoScripts.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
+#include "platform/qt/PdfCanvas.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/PictureExport.h"
 #include "platform/qt/QtCanvas.h"
@@ -128,6 +131,33 @@ TEST_F(VectorExportPixels, PdfDrawsTheRasterPictureWithRealText) {
   for (const char* caption : {"seg2a", "seg2e", "bar3"}) {
     EXPECT_TRUE(text.Out.contains(caption)) << caption << " in " << text.Out.toStdString();
   }
+}
+
+// Texts are glyph numbers in embedded fonts; the ToUnicode map gives the
+// characters back, whatever they are.
+TEST(PdfCanvasText, CharactersCanBeFoundAgain) {
+  const QString toText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (toText.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  const char* texts[] = {"Gr\xC3\xBC\xC3\x9F" "e", "\xCE\xB1\xCE\xB2\xCE\xB3 delta",
+                         "a (b) \\ c", "x<y>&z", "bold"};
+  PdfCanvas canvas(400, 300);
+  for (int k = 0; k < 5; ++k) {
+    canvas.RotatedText(10, 10 + 50 * k, texts[k], 0, 20, 0x000000, {k == 4, k == 3, k == 2});
+  }
+  canvas.RotatedText(300, 280, "up", 90, 20, 0x0000FF, {});
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.pdf"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(canvas.Finish(file));
+  file.close();
+  const Converted text = Convert(toText, {QStringLiteral("-raw"), path, QStringLiteral("-")});
+  ASSERT_TRUE(text.Ran);
+  const QString found = QString::fromUtf8(text.Out);
+  for (const char* t : texts) EXPECT_TRUE(found.contains(QString::fromUtf8(t))) << t;
+  EXPECT_TRUE(found.contains(QStringLiteral("up")));
+  QBuffer closed;  // never opened: the write fails
+  EXPECT_FALSE(canvas.Finish(closed));
 }
 
 }  // namespace
