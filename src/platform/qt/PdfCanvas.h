@@ -28,15 +28,14 @@ class PdfCanvas final : public VectorCanvas {
   // Writes the whole document to `out`; false when the write failed.
   bool Finish(QIODevice& out);
 
-  void RotatedText(std::int32_t x, std::int32_t y, std::string_view text, double rotationDegrees,
-                   std::int32_t cellHeight, Colour color, TextStyle style) override;
-
  private:
   void UsePaint(Paint paint) override;
   void ClosedPath(std::span<const ClipPoint> points) override;
   void Lines(std::span<const ClipPoint> ends) override;
   void Box(double l, double t, double r, double b, bool ellipse) override;
   void FillBox(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) override;
+  void DrawText(std::int32_t x, std::int32_t y, const QString& text, double turn,
+                const QFont& font, Colour color, TextStyle style) override;
 
   void UseFill(Colour c);
   void PaintOperator();

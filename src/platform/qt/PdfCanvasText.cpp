@@ -47,20 +47,14 @@ void AppendRun(std::string& out, const QGlyphRun& run, const std::vector<double>
 
 }  // namespace
 
-void PdfCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text,
-                            double rotationDegrees, std::int32_t cellHeight, Colour color,
-                            TextStyle style) {
-  if (text.empty() || color == ColourNone || !InGuard(x, y)) return;
-  const std::optional<QFont> font = TextFont(cellHeight, style);
-  if (!font) return;
-  const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  QTextLayout layout(string, *font);
+void PdfCanvas::DrawText(std::int32_t x, std::int32_t y, const QString& text, double turn,
+                         const QFont& font, Colour color, TextStyle style) {
+  QTextLayout layout(text, font);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
   if (!line.isValid()) return;
-  const QFontMetricsF metrics(*font);
-  const double turn = std::isfinite(rotationDegrees) ? std::fmod(rotationDegrees, 360.0) : 0;
+  const QFontMetricsF metrics(font);
   const double a = -turn * std::numbers::pi / 180;
   UseFill(color);
   // The text's own frame: the anchor, turned as the Qt canvas turns it.
@@ -72,7 +66,7 @@ void PdfCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view tex
   Point(x, y, " cm\nBT\n");
   std::vector<double> widths;
   for (const QGlyphRun& run : layout.glyphRuns()) {
-    const std::string& name = Fonts_->Add(run.rawFont(), run.glyphIndexes(), string, widths);
+    const std::string& name = Fonts_->Add(run.rawFont(), run.glyphIndexes(), text, widths);
     Content_ += "/" + name + " ";
     AppendShortNumber(Content_, run.rawFont().pixelSize());
     Content_ += " Tf ";
@@ -80,7 +74,7 @@ void PdfCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view tex
     AppendRun(Content_, run, widths, std::round(baseline * 1000) / 1000);
   }
   Content_ += "ET\n";
-  Decorate(*font, line.naturalTextWidth(), style);
+  Decorate(font, line.naturalTextWidth(), style);
   Content_ += "Q\n";
 }
 

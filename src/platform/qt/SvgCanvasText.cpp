@@ -55,30 +55,25 @@ double PixelSize(const QFont& font) {
 
 }  // namespace
 
-void SvgCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text,
-                            double rotationDegrees, std::int32_t cellHeight, Colour color,
-                            TextStyle style) {
-  if (text.empty() || color == ColourNone || !InGuard(x, y)) return;
-  const std::optional<QFont> font = TextFont(cellHeight, style);
-  if (!font) return;
+void SvgCanvas::DrawText(std::int32_t x, std::int32_t y, const QString& text, double turn,
+                         const QFont& font, Colour color, TextStyle style) {
   // The baseline lies the ascent below the anchor, turned with the text.
   Text_ += "<text x=\"0\" y=\"";
-  Number(std::round(QFontMetricsF(*font).ascent() * 1000) / 1000);
+  Number(std::round(QFontMetricsF(font).ascent() * 1000) / 1000);
   Text_ += "\" transform=\"translate(";
   Number(x);
   Text_ += ' ';
   Number(y);
   Text_ += ')';
-  const double turn = std::isfinite(rotationDegrees) ? std::fmod(rotationDegrees, 360.0) : 0;
   if (turn != 0) {
     Text_ += " rotate(";
     Number(std::round(-turn * 1000) / 1000);
     Text_ += ')';
   }
   Text_ += '"';
-  AppendTextStyle(*font, style, color);
+  AppendTextStyle(font, style, color);
   Text_ += " xml:space=\"preserve\">";
-  AppendXml(Text_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  AppendXml(Text_, text);
   Text_ += "</text>\n";
 }
 

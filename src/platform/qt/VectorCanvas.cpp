@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QString>
 
 #include "platform/qt/OutlineThin.h"
 #include "platform/qt/QtCanvas.h"
@@ -148,8 +149,15 @@ const CanvasFont& VectorCanvas::Font() const { return Measure_->Font(); }
 
 TextSize VectorCanvas::TextExtent(std::string_view text) { return Measure_->TextExtent(text); }
 
-std::optional<QFont> VectorCanvas::TextFont(std::int32_t cellHeight, TextStyle style) {
-  return Measure_->TextFont(cellHeight, style);
+void VectorCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text,
+                               double rotationDegrees, std::int32_t cellHeight, Colour color,
+                               TextStyle style) {
+  if (text.empty() || color == ColourNone || !InGuard(x, y)) return;
+  const std::optional<QFont> font = Measure_->TextFont(cellHeight, style);
+  if (!font) return;
+  const double turn = std::isfinite(rotationDegrees) ? std::fmod(rotationDegrees, 360.0) : 0;
+  DrawText(x, y, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), turn, *font,
+           color, style);
 }
 
 void AppendShortNumber(std::string& out, double value) {

@@ -17,6 +17,7 @@
 
 class QFont;
 class QImage;
+class QString;
 
 namespace orbisk {
 
@@ -48,6 +49,10 @@ class VectorCanvas : public Canvas {
   void SetFont(const CanvasFont& font) final;
   const CanvasFont& Font() const final;
   TextSize TextExtent(std::string_view text) final;
+  // Texts anchored beyond the guard box, empty ones and those in no colour
+  // are left out; the others go to DrawText in the Qt canvas's font.
+  void RotatedText(std::int32_t x, std::int32_t y, std::string_view text, double rotationDegrees,
+                   std::int32_t cellHeight, Colour color, TextStyle style) final;
 
  protected:
   // What an element paints: outline and fill, the pen only, the brush only.
@@ -64,6 +69,10 @@ class VectorCanvas : public Canvas {
   virtual void Box(double l, double t, double r, double b, bool ellipse) = 0;
   // A box within the picture filled with the brush.
   virtual void FillBox(std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) = 0;
+  // The text with the top-left corner of its box at (x, y), turned by
+  // `turn` degrees (counter-clockwise, within -360..360) about that corner.
+  virtual void DrawText(std::int32_t x, std::int32_t y, const QString& text, double turn,
+                        const QFont& font, Colour color, TextStyle style) = 0;
 
   bool PenVisible() const { return PenColour_ != ColourNone; }
   bool BrushVisible() const { return !BrushClear_ && BrushColour_ != ColourNone; }
@@ -73,8 +82,6 @@ class VectorCanvas : public Canvas {
   // pixel with flat caps and mitred joins, wider pens are round.
   std::int32_t PenPixels() const;
   bool InGuard(std::int64_t x, std::int64_t y) const;
-  // The font the Qt canvas draws the text with; none without a GUI application.
-  std::optional<QFont> TextFont(std::int32_t cellHeight, TextStyle style);
 
  private:
   ClipBox Guard() const;
