@@ -1,5 +1,6 @@
 #include "model/Orbisk.h"
 
+#include <charconv>
 #include <string>
 
 #include "model/LogSink.h"
@@ -43,8 +44,15 @@ bool AddIndicator(tOrbisk& graph, std::int32_t BID, std::int32_t SID, NewIndicat
                   LogSink* log) {
   if (!graph.HasSegment(BID, SID)) return false;
   tSegment& segment = graph.Bands[BID].Segments[SID];
-  if (log != nullptr)
-    log->Add(std::to_string(SID) + ", " + std::to_string(segment.IndicatorNum));
+  if (log != nullptr) {
+    // "SID, count" built in place: a script can store 10^5 features.
+    char line[32];
+    char* end = std::to_chars(line, line + 12, SID).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    end = std::to_chars(end, line + sizeof line, segment.IndicatorNum).ptr;
+    log->Add(std::string_view(line, static_cast<std::size_t>(end - line)));
+  }
   if (segment.IndicatorNum == segment.AllocatedIndicators - 5) {
     segment.AllocatedIndicators += 100;
     if (log != nullptr) log->Add("Realloc " + std::to_string(SID));

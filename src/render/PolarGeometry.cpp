@@ -14,9 +14,6 @@
 namespace orbisk {
 namespace {
 
-// 2pi as the original program wrote it.
-constexpr double TwoPi = 6.283185307179586;
-
 // The segment the polar helpers map for; a segment that does not exist maps
 // as one with all ranges starting at 0 rather than reading out of bounds.
 const tSegment& SegmentAt(const Session& session, std::int32_t i, std::int32_t j) {
@@ -60,6 +57,11 @@ float FoldEndAngle(float SA, float EA) {
   return ToFloat(SA + std::fmod(span, 720.0) + 720.0);
 }
 
+// Taylor coefficients of sin and cos: (-1)^k / n!.
+constexpr double S3 = -1.0 / 6, S5 = 1.0 / 120, S7 = -1.0 / 5040, S9 = 1.0 / 362880;
+constexpr double C2 = -1.0 / 2, C4 = 1.0 / 24, C6 = -1.0 / 720, C8 = 1.0 / 40320,
+                 C10 = -1.0 / 3628800;
+
 }  // namespace
 
 double LimitRadius(double r) {
@@ -74,7 +76,92 @@ CanvasPoint PolarPoint(double X, double Y, float a, double r) {
   return {RoundToInt(X + std::sin(angle) * r), RoundToInt(Y + std::cos(angle) * r)};
 }
 
-float AdjustAngle(float a) { return ToFloat((180.0 - a) / 360.0 * TwoPi); }
+PolarStepper::PolarStepper(double X, double Y, double r)
+    : X_(X), Y_(Y), R_(LimitRadius(r)),
+      // 2^-32 of the largest magnitude in play: some 10^4 times the error of
+      // the carried sin and cos and of the sums (NaN keeps every point exact).
+      Tolerance_((std::abs(X) + std::abs(Y) + std::abs(R_) + 1.0) * 0x1p-32) {}
+
+CanvasPoint PolarStepper::At(float a) {
+  const double angle = a;
+  if (Carry(angle)) {
+    const double x = X_ + Sin_ * R_;
+    const double y = Y_ + Cos_ * R_;
+    const std::int32_t nx = RoundPixel(x), ny = RoundPixel(y);
+    const double limit = 0.5 - Tolerance_;
+    if (std::abs(x - nx) < limit && std::abs(y - ny) < limit) {
+      Angle_ = angle;
+      return {nx, ny};
+    }
+  }
+  return Exact(angle);
+}
+
+void PolarStepper::Run(std::span<const float> angles, CanvasPoint* out) {
+  CanvasPoint p;
+  if (OnePixel(angles, p)) {
+    std::fill(out, out + angles.size(), p);
+    return;
+  }
+  for (float a : angles) *out++ = At(a);
+}
+
+// The true x and y of every angle lie between those of the ends when
+// neither sin nor cos turns in between; the ends' computed values lie within
+// 1e-15 of the true ones and at least the tolerance inside p's cell, so each
+// computed value between rounds to p too.
+bool PolarStepper::OnePixel(std::span<const float> angles, CanvasPoint& p) const {
+  if (angles.size() < 3) return false;
+  const double lo = std::min(angles.front(), angles.back());
+  const double hi = std::max(angles.front(), angles.back());
+  if (!(lo >= -1e6 && hi <= 1e6)) return false;
+  for (float a : angles)
+    if (!(a >= lo && a <= hi)) return false;
+  // sin turns at pi/2 + k pi, cos at k pi; a margin far above the error of
+  // these quotients keeps a turn right at an end from slipping through.
+  constexpr double Pi = TwoPi / 2, Margin = 1e-6;
+  if (std::floor((lo - Pi / 2) / Pi - Margin) != std::floor((hi - Pi / 2) / Pi + Margin) ||
+      std::floor(lo / Pi - Margin) != std::floor(hi / Pi + Margin))
+    return false;
+  CanvasPoint q;
+  return Inside(angles.front(), p) && Inside(angles.back(), q) && p == q;
+}
+
+// PolarPoint's values at a, and whether both lie at least the tolerance
+// inside the pixel they round to.
+bool PolarStepper::Inside(double a, CanvasPoint& p) const {
+  const double x = X_ + std::sin(a) * R_;
+  const double y = Y_ + std::cos(a) * R_;
+  p = {RoundPixel(x), RoundPixel(y)};
+  const double limit = 0.5 - Tolerance_;
+  return std::abs(x - p.X) < limit && std::abs(y - p.Y) < limit;
+}
+
+// Rotates the carried sin and cos from Angle_ to a; false when a fresh
+// library value is due (first point, every 32nd, a long or far step).
+bool PolarStepper::Carry(double a) {
+  const double d = a - Angle_;
+  if (Carried_ < 0 || Carried_ >= 32 || !(std::abs(d) <= 0.125) || !(std::abs(a) <= 1e6))
+    return false;
+  // Taylor series of sin d and cos d; for |d| <= 1/8 the first term left out
+  // is below 1e-18.
+  const double d2 = d * d;
+  const double sd = d * (1 + d2 * (S3 + d2 * (S5 + d2 * (S7 + d2 * S9))));
+  const double cd = 1 + d2 * (C2 + d2 * (C4 + d2 * (C6 + d2 * (C8 + d2 * C10))));
+  const double s = Sin_ * cd + Cos_ * sd;
+  Cos_ = Cos_ * cd - Sin_ * sd;
+  Sin_ = s;
+  ++Carried_;
+  return true;
+}
+
+CanvasPoint PolarStepper::Exact(double a) {
+  Sin_ = std::sin(a);
+  Cos_ = std::cos(a);
+  Angle_ = a;
+  Carried_ = 0;
+  return {RoundToInt(X_ + Sin_ * R_), RoundToInt(Y_ + Cos_ * R_)};
+}
 
 void AngleRadTOXY(float A, float R, std::int32_t& x, std::int32_t& y) {
   const double angle = A;
@@ -83,12 +170,16 @@ void AngleRadTOXY(float A, float R, std::int32_t& x, std::int32_t& y) {
   y = RoundToInt(std::cos(angle) * r);
 }
 
-float CompAngle(const Session& session, std::int32_t i, std::int32_t j, float a1) {
+AngleMap SegmentAngleMap(const Session& session, std::int32_t i, std::int32_t j) {
   const tSegment& s = SegmentAt(session, i, j);
   const tOrbisk& graph = session.Graph;
   const RenderFrame& frame = session.Frame;
   const double start = (static_cast<double>(graph.DR1) + s.A1) * frame.AngleRes;
-  return ToFloat(graph.Rot + start + (static_cast<double>(a1) - s.ADR1) * frame.SegmentAngleRes);
+  return {graph.Rot + start, s.ADR1, frame.SegmentAngleRes};
+}
+
+float CompAngle(const Session& session, std::int32_t i, std::int32_t j, float a1) {
+  return SegmentAngleMap(session, i, j).Map(a1);
 }
 
 float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R1) {
@@ -125,38 +216,40 @@ void PlotSegment(Canvas& canvas, float X, float Y, float R1, float R2, float SA,
     return;
   }
 
+  PolarStepper inner(X, Y, R1);
   if (R1 == R2) {  // unfilled arc
-    const CanvasPoint from = PolarPoint(X, Y, a1, R1);
+    const CanvasPoint from = inner.At(a1);
     canvas.MoveTo(from.X, from.Y);
     float a = a1;
     for (std::int32_t k = 0; k < n; ++k) {
       a += step;  // repeated 32-bit addition, as the outline points were placed
-      const CanvasPoint p = PolarPoint(X, Y, a, R1);
+      const CanvasPoint p = inner.At(a);
       canvas.LineTo(p.X, p.Y);
     }
-    const CanvasPoint to = PolarPoint(X, Y, a2, R1);
+    const CanvasPoint to = inner.At(a2);
     canvas.LineTo(to.X, to.Y);
     return;
   }
 
   // Filled annular sector: 2n + 5 points.
+  PolarStepper outer(X, Y, R2);
   std::vector<CanvasPoint> points;
   points.reserve(2 * static_cast<std::size_t>(n) + 5);
-  points.push_back(PolarPoint(X, Y, a1, R1));
-  points.push_back(PolarPoint(X, Y, a1, R2));
+  points.push_back(inner.At(a1));
+  points.push_back(outer.At(a1));
   float a = a1;
   for (std::int32_t k = 0; k < n; ++k) {
     a += step;
-    points.push_back(PolarPoint(X, Y, a, R2));
+    points.push_back(outer.At(a));
   }
-  points.push_back(PolarPoint(X, Y, a2, R2));
-  points.push_back(PolarPoint(X, Y, a2, R1));
+  points.push_back(outer.At(a2));
+  points.push_back(inner.At(a2));
   a = a2;
   for (std::int32_t k = 0; k < n; ++k) {
     a -= step;
-    points.push_back(PolarPoint(X, Y, a, R1));
+    points.push_back(inner.At(a));
   }
-  points.push_back(PolarPoint(X, Y, a1, R1));
+  points.push_back(inner.At(a1));
   canvas.Polygon(points);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/ScriptText.h"
+#include "render/PolarGeometry.h"
 
 namespace orbisk {
 
@@ -55,7 +56,7 @@ void AppendCurve(std::vector<CanvasPoint>& outline, const CanvasPoint& from, con
   const double a = p.a, b = p.b, c = p.c;
   auto y = [&](std::int64_t x) {
     const double X = static_cast<double>(x);
-    return RoundToInt(a * X * X + b * X + c);
+    return RoundPixel(a * X * X + b * X + c);
   };
   if (step > 0) {
     for (std::int64_t x = first; x <= last; ++x)

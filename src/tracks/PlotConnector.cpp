@@ -1,6 +1,7 @@
 #include "tracks/PlotConnector.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,22 +95,30 @@ void SetRadiusParams(const TrackCall& call, std::int32_t B, std::int32_t S) {
   frame.SDR = ToFloat(static_cast<double>(seg.RDR2) - seg.RDR1);
 }
 
+// origin + d, saturated to the int32 range.
 std::int32_t Offset(std::int32_t origin, std::int32_t d) {
-  return RoundToInt(static_cast<double>(origin) + d);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(origin) + d, INT32_MIN, INT32_MAX));
+}
+
+CanvasPoint Shifted(const TrackCall& call, const CanvasPoint& offset) {
+  return {Offset(call.OriX, offset.X), Offset(call.OriY, offset.Y)};
 }
 
 // The point at `position` (the side's angle data units) and pixel radius r.
-CanvasPoint Corner(const TrackCall& call, const Side& side, float position, float r) {
-  const float angle = CompAngle(call.TheSession, side.End.Band, side.End.Segment, position);
+CanvasPoint Corner(const TrackCall& call, const AngleMap& map, float position, float r) {
   std::int32_t x = 0, y = 0;
-  AngleRadTOXY(AdjustAngle(angle), r, x, y);
-  return {Offset(call.OriX, x), Offset(call.OriY, y)};
+  AngleRadTOXY(AdjustAngle(map.Map(position)), r, x, y);
+  return Shifted(call, {x, y});
 }
 
-// Steps 2 and 3 for one side: its two corners; returns the pixel radius.
+// One side's corners: sets the frame for the side's segment and returns the
+// pixel radius and the segment's angle mapping.
 float SideCorners(const TrackCall& call, const Side& side, std::int32_t anchor,
-                  std::int32_t distance, CanvasPoint& first, CanvasPoint& second) {
+                  std::int32_t distance, CanvasPoint& first, CanvasPoint& second,
+                  AngleMap& map) {
   SetSideAngleRes(call, side);
+  map = SegmentAngleMap(call.TheSession, side.End.Band, side.End.Segment);
   const tSegment& s = SegmentOf(call, side);
   const float anchorRadius = anchor == 2 ? s.RDR2 : s.RDR1;
   SetRadiusParams(call, side.End.Band, side.End.Segment);
@@ -118,26 +127,30 @@ float SideCorners(const TrackCall& call, const Side& side, std::int32_t anchor,
   const float r = ToFloat(
       static_cast<double>(CompRadius(call.TheSession, side.End.Band, side.End.Segment,
                                      anchorRadius)) + distance);
-  first = Corner(call, side, side.End.From != 0 ? side.End.From : s.ADR1, r);
-  second = Corner(call, side, side.End.To != 0 ? side.End.To : s.ADR2, r);
+  first = Corner(call, map, side.End.From != 0 ? side.End.From : s.ADR1, r);
+  second = Corner(call, map, side.End.To != 0 ? side.End.To : s.ADR2, r);
   return r;
 }
 
 // 100 outline points along the side's stretch at radius R; the source side
 // runs backwards when the anchors differ (its corners were swapped).
-void TargetArc(const TrackCall& call, const Side& side, bool backwards, float R,
-               std::vector<CanvasPoint>& outline) {
-  SetSideAngleRes(call, side);
+void TargetArc(const TrackCall& call, const Side& side, const AngleMap& map, bool backwards,
+               float R, std::vector<CanvasPoint>& outline) {
   const tSegment& s = SegmentOf(call, side);
   const bool given = side.End.From != 0;
   const float from = given ? side.End.From : s.ADR1;
   const float to = given ? side.End.To : s.ADR2;
   float f = backwards ? to : from;
   const float g = ToFloat((static_cast<double>(backwards ? from : to) - f) / 99.0);
-  for (int k = 0; k < 100; ++k) {
-    outline.push_back(Corner(call, side, f, R));
-    f = ToFloat(static_cast<double>(f) + g);
+  std::array<float, 100> angles;
+  for (float& angle : angles) {
+    angle = AdjustAngle(map.Map(f));
+    f = FloatPixel(static_cast<double>(f) + g);
   }
+  // Offsets from the centre, rounded as AngleRadTOXY rounds them.
+  std::array<CanvasPoint, 100> offsets;
+  PolarStepper(0.0, 0.0, R).Run(angles, offsets.data());
+  for (const CanvasPoint& offset : offsets) outline.push_back(Shifted(call, offset));
 }
 
 CanvasPoint Between(const CanvasPoint& p, const CanvasPoint& q, double share) {
@@ -162,16 +175,18 @@ struct Shape {
   const ConnectorSettings& Settings;
   ConnectorPoints Pt;
   float SourceRadius = 0, TargetRadius = 0;
+  AngleMap SourceMap, TargetMap;
 };
 
 void DrawTrapez(const TrackCall& call, const Shape& shape, std::vector<CanvasPoint>& outline) {
   const ConnectorSettings& cs = shape.Settings;
   const ConnectorPoints& pt = shape.Pt;
   outline.push_back(pt.S11);
-  TargetArc(call, {cs.Source, "source"}, cs.Anchor1 != cs.Anchor2, shape.SourceRadius, outline);
+  TargetArc(call, {cs.Source, "source"}, shape.SourceMap, cs.Anchor1 != cs.Anchor2,
+            shape.SourceRadius, outline);
   outline.push_back(pt.S12);
   outline.push_back(pt.s21);
-  TargetArc(call, {cs.Target, "target"}, false, shape.TargetRadius, outline);
+  TargetArc(call, {cs.Target, "target"}, shape.TargetMap, false, shape.TargetRadius, outline);
   outline.push_back(pt.S22);
   outline.push_back(pt.S11);
 }
@@ -197,7 +212,7 @@ void DrawParabolic(const TrackCall& call, Shape& shape, std::vector<CanvasPoint>
   outline.push_back(pt.S12);
   if (curves) AppendCurve(outline, pt.S12, pt.s21, curve1, columns);
   outline.push_back(pt.s21);
-  TargetArc(call, {cs.Target, "target"}, false, shape.TargetRadius, outline);
+  TargetArc(call, {cs.Target, "target"}, shape.TargetMap, false, shape.TargetRadius, outline);
   outline.push_back(pt.S22);
   if (curves) AppendCurve(outline, pt.S22, pt.S11, curve2, columns);
   outline.push_back(pt.S11);
@@ -228,14 +243,14 @@ void PlotConnector(const TrackCall& call, std::string_view Text) {
     return;
   }
   FrameGuard guard(call.TheSession.Frame);
-  Shape shape{cs, {}};
+  Shape shape{cs, {}, 0, 0, {}, {}};
   ConnectorPoints& pt = shape.Pt;
   shape.SourceRadius = SideCorners(call, {cs.Source, "source"}, cs.Anchor1, cs.Anchordistance1,
-                                   pt.S11, pt.S12);
+                                   pt.S11, pt.S12, shape.SourceMap);
   if (cs.Anchor1 != cs.Anchor2) std::swap(pt.S11, pt.S12);
   const std::int32_t targetAnchor = cs.Anchor2 == 2 ? 2 : 1;
   shape.TargetRadius = SideCorners(call, {cs.Target, "target"}, targetAnchor, cs.Anchordistance2,
-                                   pt.s21, pt.S22);
+                                   pt.s21, pt.S22, shape.TargetMap);
   if (cs.Mode == ConnectorLine) {
     call.TheCanvas.MoveTo(pt.S11.X, pt.S11.Y);
     call.TheCanvas.LineTo(pt.s21.X, pt.s21.Y);
