@@ -14,6 +14,7 @@
 #include "platform/qt/ExactPalette.h"
 #include "platform/qt/PdfCanvas.h"
 #include "platform/qt/Picture.h"
+#include "platform/qt/PngEncode.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SafeFile.h"
 #include "platform/qt/SvgCanvas.h"
@@ -99,7 +100,9 @@ bool ExportRaster(const Session& session, const Picture& shown, const QString& p
   if (settings.Format == ExportFormat::Bmp) return out.SaveBmp(path, error);
   QImage palette = ExactPalette(out.Image());
   if (!palette.isNull()) out.Image() = std::move(palette);
-  return out.SavePng(path, error);
+  const QByteArray png = EncodePng(out.Image());
+  if (png.isEmpty()) return out.SavePng(path, error);
+  return WriteBytesSafely(path, {png.constData(), static_cast<std::size_t>(png.size())}, error);
 }
 
 }  // namespace
