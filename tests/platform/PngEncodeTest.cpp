@@ -33,7 +33,8 @@ TEST(PngEncode, ReadsBackWithTheSamePixels) {
     ASSERT_FALSE(png.isEmpty());
     const QImage back = QImage::fromData(png, "PNG");
     ASSERT_FALSE(back.isNull()) << c.Width << "x" << c.Height;
-    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32),
+              image.convertToFormat(QImage::Format_RGB32))
         << c.Width << "x" << c.Height << (c.Palette ? " palette" : "");
   }
 }

@@ -111,9 +111,9 @@ TEST_F(VectorExportPixels, SvgDrawsTheRasterPicture) {
   if (rsvg.isEmpty()) GTEST_SKIP() << "rsvg-convert is not installed";
   const QString svg = Exported("f.svg", ExportFormat::Svg);
   const QString png = Dir.filePath(QStringLiteral("svg.png"));
-  ASSERT_TRUE(Convert(rsvg, {QStringLiteral("-b"), QStringLiteral("white"), svg, QStringLiteral("-o"),
-                         png})
-                  .Ran);
+  const QStringList arguments = {QStringLiteral("-b"), QStringLiteral("white"), svg,
+                                 QStringLiteral("-o"), png};
+  ASSERT_TRUE(Convert(rsvg, arguments).Ran);
   ExpectSamePicture(png);
 }
 

@@ -23,8 +23,8 @@ void PdfFile::Object(int number, std::string_view body) {
 
 // qCompress puts the length in four bytes before the zlib stream.
 void PdfFile::Stream(int number, std::string_view dictionary, std::string_view data) {
-  const QByteArray packed =
-      qCompress(reinterpret_cast<const uchar*>(data.data()), static_cast<qsizetype>(data.size()), 1);
+  const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(data.data()),
+                                     static_cast<qsizetype>(data.size()), 1);
   const std::string_view zlib(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
   Offsets_[static_cast<std::size_t>(number)] = Bytes_.size();
   Bytes_ += std::to_string(number);

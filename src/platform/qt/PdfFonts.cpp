@@ -114,6 +114,16 @@ std::string BaseName(const QRawFont& font, const std::string& resource) {
   return name + "-" + resource;
 }
 
+// Metrics in thousandths of the em, as the font dictionaries hold them.
+std::string Descriptor(const QRawFont& font, const std::string& base, int program) {
+  const double size = font.pixelSize() > 0 ? font.pixelSize() : 1;
+  const auto em = [size](double v) { return std::to_string(std::lround(v * 1000 / size)); };
+  return "<< /Type /FontDescriptor /FontName " + base + " /Flags 4 /FontBBox " +
+         BoundingBox(font) + " /ItalicAngle 0 /Ascent " + em(font.ascent()) + " /Descent " +
+         em(-font.descent()) + " /CapHeight " + em(font.capHeight()) +
+         " /StemV 80 /FontFile2 " + Ref(program) + " >>";
+}
+
 template <typename GlyphMap>
 std::string Widths(const GlyphMap& glyphs) {
   std::string w = "[";
@@ -190,19 +200,13 @@ std::string PdfFonts::Write(PdfFile& file) const {
     const int type0 = file.Reserve(), cid = file.Reserve(), descriptor = file.Reserve();
     const int program = file.Reserve(), unicode = file.Reserve();
     const std::string base = "/" + BaseName(face.Raw, face.Name);
-    const double size = face.Raw.pixelSize() > 0 ? face.Raw.pixelSize() : 1;
     const std::string data = FontFile(face.Raw);
     file.Stream(program, " /Length1 " + std::to_string(data.size()), data);
     file.Stream(unicode, "", ToUnicode(face.Glyphs));
-    file.Object(descriptor,
-                "<< /Type /FontDescriptor /FontName " + base + " /Flags 4 /FontBBox " +
-                    BoundingBox(face.Raw) + " /ItalicAngle 0 /Ascent " +
-                    std::to_string(std::lround(face.Raw.ascent() * 1000 / size)) + " /Descent " +
-                    std::to_string(-std::lround(face.Raw.descent() * 1000 / size)) +
-                    " /CapHeight " + std::to_string(std::lround(face.Raw.capHeight() * 1000 / size)) +
-                    " /StemV 80 /FontFile2 " + Ref(program) + " >>");
+    file.Object(descriptor, Descriptor(face.Raw, base, program));
     file.Object(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + base +
-                         " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                         " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity)"
+                         " /Supplement 0 >>"
                          " /FontDescriptor " + Ref(descriptor) +
                          " /CIDToGIDMap /Identity /DW 0 /W " + Widths(face.Glyphs) + " >>");
     file.Object(type0, "<< /Type /Font /Subtype /Type0 /BaseFont " + base +
