@@ -1,6 +1,7 @@
 // The desktop window end to end, offscreen: a script file opened into the
 // editor, then Update (read, render, log, repaint) of 10^5 filled blocks,
-// 10^5 markers and 10^5 line points. Prints wall and CPU seconds per step;
+// 10^5 markers and 10^5 line points; 10 MB scripts of long and of short
+// lines only opened. Prints wall and CPU seconds per step;
 // each step runs a few times and the best run counts. Script files named on
 // the command line are opened and updated as well.
 //   orbisk_bench_window [runs [script-file...]]
@@ -14,8 +15,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 #include "FakeDialogs.h"
 #include "app/LogMemo.h"
@@ -64,11 +68,10 @@ std::string LineScript(int count) {
   return s;
 }
 
-// About `bytes` of script: the block script repeated.
-std::string BigScript(std::size_t bytes) {
-  const std::string blocks = BlockScript(20000);
+// About `bytes` of script: the body of `script` repeated.
+std::string BigScript(const std::string& script, std::size_t bytes) {
   std::string s = Layout;
-  const std::string body = blocks.substr(std::string(Layout).size());
+  const std::string body = script.substr(s.size());
   while (s.size() < bytes) s += body;
   return s;
 }
@@ -126,7 +129,8 @@ int main(int argc, char** argv) {
   } scripts[] = {{"10^5 blocks", BlockScript(100000), true},
                  {"10^5 markers", MarkerScript(100000), true},
                  {"10^5 line points", LineScript(100000), true},
-                 {"10 MB of blocks", BigScript(10u << 20), false}};
+                 {"10 MB of blocks", BigScript(BlockScript(20000), 10u << 20), false},
+                 {"10 MB of markers", BigScript(MarkerScript(20000), 10u << 20), false}};
   for (const auto& script : scripts) {
     const QString path = dir.filePath(QStringLiteral("script.txt"));
     if (!WriteFile(path, script.Text)) return 1;
@@ -138,6 +142,25 @@ int main(int argc, char** argv) {
            }));
     if (script.Update) Report(("Update " + name).c_str(), Time(runs, [&] { window.Update(); }));
   }
+  // The last script (10 MB of short lines) stays in the editor: typing in its
+  // middle, one key at a time, and making the editor wider.
+  QPlainTextEdit* editor = window.ScriptEditor();
+  editor->setFocus();
+  QTextCursor middle(editor->document()->findBlockByNumber(editor->blockCount() / 2));
+  editor->setTextCursor(middle);
+  Report("type 10 keys in the 10 MB script", Time(runs, [&] {
+           for (int key = 0; key < 10; ++key) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+             QApplication::sendEvent(editor, &press);
+             QApplication::processEvents();
+           }
+         }));
+  if (!editor->document()->isModified()) std::printf("the keys did not reach the editor\n");
+  auto* splitter = window.findChild<QSplitter*>(QStringLiteral("Splitter"));
+  Report("widen the editor by the splitter (10 MB script)", Time(runs, [&] {
+           const QList<int> sizes = splitter->sizes();
+           splitter->setSizes({sizes[0] - 10, sizes[1] + 10});
+         }));
   for (int i = 2; i < argc; ++i) {
     const QString path = QString::fromLocal8Bit(argv[i]);
     Report(("open " + path.toStdString()).c_str(), Time(runs, [&] {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -60,9 +61,15 @@ void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
   Dialogs_->ShowError(text.toStdString(), "Orbisk");
 }
 
+// The document takes the text itself: the edit's own setPlainText walks the
+// whole text a second time to give it the edit's insertion format (which is
+// the plain default here), a third of the time for a script of many short
+// lines. As there, the undo history starts afresh and the caret at the top.
 void TForm_Orbisk::SetEditorText(const QString& text) {
-  MemoScript_->setPlainText(text);
-  MemoScript_->document()->setModified(false);
+  QTextDocument* document = MemoScript_->document();
+  document->setPlainText(text);
+  MemoScript_->moveCursor(QTextCursor::Start);
+  document->setModified(false);
 }
 
 void TForm_Orbisk::LoadDemo(int tag) {

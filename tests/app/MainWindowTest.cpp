@@ -318,6 +318,48 @@ TEST_F(MainWindow, OpenLoadsTheFileAndNamesItInTheTitle) {
   EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
 }
 
+// Whatever fills the editor anew leaves it as a freshly opened file: caret
+// and view at the top, nothing to undo, not modified; typing then undoes
+// back to the clean text.
+TEST_F(MainWindow, EditorFilledAnewStartsAFreshHistoryAtTheTop) {
+  const QString path = Path("fresh.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(FiveSegments.toUtf8());
+  file.close();
+  struct Command {
+    const char* Name;
+    std::function<void(TForm_Orbisk&)> Run;
+    QString Text;
+  };
+  const Command commands[] = {
+      {"open", [](TForm_Orbisk& w) { w.OpenScript(); }, FiveSegments},
+      {"demo", [](TForm_Orbisk& w) { w.LoadDemo(2); },
+       QString::fromUtf8(DemoTextForTag(2).data(), static_cast<qsizetype>(DemoTextForTag(2).size()))},
+      {"new", [](TForm_Orbisk& w) { w.NewScript(); }, QString()},
+  };
+  Dialogs.Unsaved = UnsavedAnswer::Discard;
+  for (const Command& command : commands) {
+    Type(QStringLiteral("qx-orbisk\n").repeated(500));
+    Editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Editor(), QStringLiteral("x"));
+    ASSERT_GT(Editor()->verticalScrollBar()->value(), 0) << command.Name;
+    Dialogs.OpenNames = {path};
+    command.Run(*Window);
+    EXPECT_EQ(Editor()->toPlainText(), command.Text) << command.Name;
+    EXPECT_EQ(Editor()->textCursor().position(), 0) << command.Name;
+    EXPECT_EQ(Editor()->verticalScrollBar()->value(), 0) << command.Name;
+    EXPECT_FALSE(Editor()->document()->isUndoAvailable()) << command.Name;
+    EXPECT_FALSE(Editor()->document()->isModified()) << command.Name;
+    QTest::keyClicks(Editor(), QStringLiteral("ab"));
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("ab") + command.Text) << command.Name;
+    EXPECT_TRUE(Editor()->document()->isModified()) << command.Name;
+    while (Editor()->document()->isUndoAvailable()) Editor()->undo();
+    EXPECT_EQ(Editor()->toPlainText(), command.Text) << command.Name;
+    EXPECT_FALSE(Editor()->document()->isModified()) << command.Name;
+  }
+}
+
 TEST_F(MainWindow, SnapshotCopiesOrWithShiftSavesTheSmoothedPicture) {
   for (int y = 0; y < 1000; ++y) Window->BM().Image().setPixel(300, y, qRgb(0, 0, 0));
   Window->Snapshot(false);
