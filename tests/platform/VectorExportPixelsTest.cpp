@@ -145,6 +145,7 @@ TEST(PdfCanvasText, CharactersCanBeFoundAgain) {
     canvas.RotatedText(10, 10 + 50 * k, texts[k], 0, 20, 0x000000, {k == 4, k == 3, k == 2});
   }
   canvas.RotatedText(300, 280, "up", 90, 20, 0x0000FF, {});
+  canvas.RotatedText(200, 10, "\xE4\xB8\x80\xE4\xB8\x81", 0, 20, 0, {});  // U+4E00, U+4E01
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.pdf"));
   QFile file(path);
@@ -156,6 +157,9 @@ TEST(PdfCanvasText, CharactersCanBeFoundAgain) {
   const QString found = QString::fromUtf8(text.Out);
   for (const char* t : texts) EXPECT_TRUE(found.contains(QString::fromUtf8(t))) << t;
   EXPECT_TRUE(found.contains(QStringLiteral("up")));
+  // Characters no face has are drawn as the missing-glyph box, which stands
+  // for no text (it once took the first such character's).
+  EXPECT_FALSE(found.contains(QChar(0x4E00)));
   QBuffer closed;  // never opened: the write fails
   EXPECT_FALSE(canvas.Finish(closed));
 }

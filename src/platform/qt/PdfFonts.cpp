@@ -184,10 +184,10 @@ const std::string& PdfFonts::Add(const QRawFont& font, const QList<quint32>& gly
     widths.push_back(glyph.Width);
   }
   // Characters to glyphs through the face's own map; glyphs made of several
-  // characters (ligatures) stay without text.
+  // characters (ligatures) and the missing-glyph box stay without text.
   for (const char32_t c : text.toUcs4()) {
     const QList<quint32> mapped = font.glyphIndexesForString(QString::fromUcs4(&c, 1));
-    if (mapped.size() != 1) continue;
+    if (mapped.size() != 1 || mapped[0] == 0) continue;  // 0: the face lacks it
     const auto found = face.Glyphs.find(mapped[0]);
     if (found != face.Glyphs.end() && found->second.Unicode == 0) found->second.Unicode = c;
   }
