@@ -107,9 +107,10 @@ void PolarStepper::Run(std::span<const float> angles, CanvasPoint* out) {
 }
 
 // The true x and y of every angle lie between those of the ends when
-// neither sin nor cos turns in between; the ends' computed values lie within
-// 1e-15 of the true ones and at least the tolerance inside p's cell, so each
-// computed value between rounds to p too.
+// neither sin nor cos turns in between. Every computed value lies within a
+// few units in the last place of the true one, far less than the tolerance,
+// and the ends lie at least the tolerance inside p's cell, so each computed
+// value between rounds to p too.
 bool PolarStepper::OnePixel(std::span<const float> angles, CanvasPoint& p) const {
   if (angles.size() < 3) return false;
   const double lo = std::min(angles.front(), angles.back());
