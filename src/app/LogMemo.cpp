@@ -24,28 +24,26 @@ TLogMemo::TLogMemo(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void TLogMemo::AppendLines(std::string_view text) {
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find('\n', start);
-    const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-    WidestLine_ = std::max(WidestLine_, line.size());
-    Lines_.emplace_back(line);
-    if (end == std::string_view::npos) break;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    WidestLine_ = std::max(WidestLine_, end - start);
+    LineEnds_.push_back(Text_.size() + end);
+    if (end == text.size()) break;
     start = end + 1;
   }
+  Text_.append(text);
+  Text_.push_back('\n');
   UpdateScrollRanges();
   verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   viewport()->update();
 }
 
-QString TLogMemo::Text() const {
-  std::string all;
-  for (const std::string& line : Lines_) {
-    all += line;
-    all += '\n';
-  }
-  return QString::fromStdString(all);
+std::string_view TLogMemo::Line(std::size_t index) const {
+  const std::size_t start = index == 0 ? 0 : LineEnds_[index - 1] + 1;
+  return std::string_view(Text_).substr(start, LineEnds_[index] - start);
 }
+
+QString TLogMemo::Text() const { return QString::fromStdString(Text_); }
 
 int TLogMemo::LineHeight() const { return std::max(fontMetrics().lineSpacing(), 1); }
 int TLogMemo::CharWidth() const {
@@ -55,7 +53,7 @@ int TLogMemo::CharWidth() const {
 // Vertical steps are lines, horizontal ones pixels.
 void TLogMemo::UpdateScrollRanges() {
   const int visibleLines = std::max(viewport()->height() / LineHeight(), 1);
-  const long long lines = static_cast<long long>(Lines_.size());
+  const long long lines = static_cast<long long>(LineCount());
   verticalScrollBar()->setPageStep(visibleLines);
   verticalScrollBar()->setRange(0, static_cast<int>(std::clamp(lines - visibleLines, 0LL,
                                                                static_cast<long long>(INT_MAX))));
@@ -73,10 +71,10 @@ void TLogMemo::paintEvent(QPaintEvent*) {
   const int x = 4 - horizontalScrollBar()->value();
   const std::size_t first = static_cast<std::size_t>(verticalScrollBar()->value());
   const std::size_t rows = static_cast<std::size_t>(viewport()->height() / height + 1);
-  for (std::size_t i = first; i < Lines_.size() && i < first + rows; ++i) {
+  for (std::size_t i = first; i < LineCount() && i < first + rows; ++i) {
     const int y = static_cast<int>(i - first) * height + ascent;
     // Lines longer than any screen are drawn only as far as one can see.
-    const std::string_view line = std::string_view(Lines_[i]).substr(0, 4096);
+    const std::string_view line = Line(i).substr(0, 4096);
     painter.drawText(x, y, QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
   }
 }

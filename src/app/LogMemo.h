@@ -1,8 +1,8 @@
 #pragma once
 // The Info / Log memo: lines only ever appended, possibly a hundred thousand
 // in one Update. A text document lays out every line it takes (about a
-// second for 10^5 lines); this view keeps the lines and paints only those in
-// sight, so appending a batch costs no more than storing it.
+// second for 10^5 lines); this view keeps the lines in one text and paints
+// only those in sight, so appending a batch costs no more than copying it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +20,8 @@ class TLogMemo final : public QAbstractScrollArea {
   // Appends the lines of `text` ("\n" between lines) and shows the last one.
   void AppendLines(std::string_view text);
 
-  std::size_t LineCount() const { return Lines_.size(); }
-  const std::string& Line(std::size_t index) const { return Lines_[index]; }
+  std::size_t LineCount() const { return LineEnds_.size(); }
+  std::string_view Line(std::size_t index) const;
   // All lines, each ended by "\n" (what "Copy all" puts on the clipboard).
   QString Text() const;
 
@@ -36,7 +36,8 @@ class TLogMemo final : public QAbstractScrollArea {
   int LineHeight() const;
   int CharWidth() const;
 
-  std::vector<std::string> Lines_;
+  std::string Text_;                   // every line followed by "\n"
+  std::vector<std::size_t> LineEnds_;  // where each line's "\n" is in Text_
   std::size_t WidestLine_ = 0;  // in bytes; the font is fixed-pitch
 };
 
