@@ -4,6 +4,7 @@
 // and polygons on the picture's border, with and without an outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -100,12 +101,63 @@ std::vector<Case> Cases() {
   return cases;
 }
 
+// Whether `colour` occurs in the 3 x 3 pixels around (x, y).
+bool Around(const QImage& image, int x, int y, QRgb colour) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QPoint p(x + dx, y + dy);
+      if (image.rect().contains(p) && image.pixel(p) == colour) return true;
+    }
+  }
+  return false;
+}
+
+// Pixels that differ between the two pictures other than by a boundary
+// moved by one pixel, further than `reach` from every (scaled) vertex.
+int DifferingAwayFromVertices(const QImage& a, const QImage& b, const Points& polygon, int scale,
+                              double reach) {
+  int away = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) == b.pixel(x, y)) continue;
+      if (Around(a, x, y, b.pixel(x, y)) || Around(b, x, y, a.pixel(x, y))) continue;
+      const bool near = std::any_of(polygon.begin(), polygon.end(), [&](const CanvasPoint& p) {
+        return std::hypot(x + 0.5 - p.X * scale, y + 0.5 - p.Y * scale) <= reach;
+      });
+      away += !near;
+    }
+  }
+  return away;
+}
+
+int CountOf(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+  }
+  return count;
+}
+
 TEST(RasterFill, SetsThePixelsOfQtsPainter) {
   for (const Case& c : Cases()) {
     for (const bool pen : {false, true}) {
       for (const int scale : {1, 3}) {
-        EXPECT_TRUE(CanvasPainted(c.Polygon, pen, scale) == QtPainted(c.Polygon, pen, scale))
-            << c.Name << (pen ? ", outlined" : ", fill only") << ", scale " << scale;
+        const QImage own = CanvasPainted(c.Polygon, pen, scale);
+        const QImage qt = QtPainted(c.Polygon, pen, scale);
+        const std::string name = c.Name + (pen ? ", outlined" : ", fill only") + ", scale " +
+                                 std::to_string(scale);
+        if (pen && scale > 1) {
+          // The canvas strokes wide outlines itself: its edges may lie a
+          // pixel off Qt's where they pass a pixel centre closely, its joints
+          // may differ within the miter limit (twice the pen's width).
+          EXPECT_EQ(DifferingAwayFromVertices(own, qt, c.Polygon, scale, 2.0 * scale + 1.5), 0)
+              << name;
+          // As wide as Qt's: the outline's pixels agree in number.
+          const int outline = CountOf(qt, qRgb(255, 0, 0));
+          EXPECT_NEAR(CountOf(own, qRgb(255, 0, 0)), outline, 10 + outline / 50) << name;
+        } else {
+          EXPECT_TRUE(own == qt) << name;
+        }
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RasterFill.h"
 #include "platform/qt/RasterOutline.h"
+#include "platform/qt/RasterStroke.h"
 
 namespace orbisk {
 
@@ -108,6 +110,7 @@ QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
   Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
   Painter_->setRenderHint(QPainter::TextAntialiasing, Smooth_ || !Raster_);
   Fill_ = FastFillOf(device, Raster_ && !Smooth_);
+  if (Fill_) Stroke_ = std::make_unique<RasterStroke>(Fill_->Target);
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -207,6 +210,13 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
 // One batch of lines, as the painter draws it, in the picture's memory
 // where every line lies on the picture.
 void QtCanvas::DrawLines(std::span<const QLineF> lines) {
+  if (ScaledPen() && PlainPainter()) {
+    Stroke_->SetPen(ToQColor(PenColour_).rgb(), Scale_);
+    for (const QLineF& l : lines) {
+      Stroke_->Line({l.x1() * Scale_, l.y1() * Scale_}, {l.x2() * Scale_, l.y2() * Scale_});
+    }
+    return;
+  }
   const auto onPicture = [this](const QPointF& p) {
     return p.x() >= 0 && p.x() <= Width_ && p.y() >= 0 && p.y() <= Height_;
   };
@@ -324,7 +334,7 @@ bool QtCanvas::PlainPainter() const {
 // as drawPolygon, in a fraction of the time for long curves.
 bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high) {
   const bool fill = BrushVisible();
-  const bool outline = PenVisible() && CosmeticPen();
+  const bool outline = PenVisible() && (CosmeticPen() || ScaledPen());
   // A wide outline stays the painter's; switching its brush off and on
   // again then costs more than Qt's fill of a polygon with few vertices.
   constexpr std::size_t FewVertices = 32;
@@ -342,7 +352,10 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, C
     device = Fill_->Points;
   }
   if (fill) FillOddEven(device, target, ToQColor(BrushColour_).rgb(), *Fill_);
-  if (outline) {
+  if (outline && Scale_ > 1) {
+    Stroke_->SetPen(ToQColor(PenColour_).rgb(), Scale_);
+    Stroke_->ClosedOutline(device);
+  } else if (outline) {
     RasterOutline(target, ToQColor(PenColour_).rgb()).ClosedPolygon(device);
   } else if (PenVisible()) {
     ApplyPen();
@@ -384,9 +397,11 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
   if (b < t) std::swap(t, b);
   const std::int64_t w = std::max<std::int64_t>(0, r - l - 1);
   const std::int64_t h = std::max<std::int64_t>(0, b - t - 1);
+  const bool inGuard = InGuard(l, t) && InGuard(l + w, t + h);
+  if (inGuard && w > 0 && h > 0 && DrawBoxFast(l, t, w, h, ellipse)) return;
   ApplyPen();
   ApplyBrush();
-  if (InGuard(l, t) && InGuard(l + w, t + h)) {
+  if (inGuard) {
     if (w == 0 || h == 0) {
       // Qt draws nothing for an empty QRect; the old canvas draws a dot or
       // a line, the marker of half size 0.
@@ -417,6 +432,36 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
   } else {
     DrawClippedPolygon(QPolygonF({QPointF(L, T), QPointF(R, T), QPointF(R, B), QPointF(L, B)}));
   }
+}
+
+// Boxes on scaled pictures with a one-pixel pen or none, in the picture's
+// memory: the painter's general paths would stroke each small marker.
+bool QtCanvas::DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h,
+                           bool ellipse) {
+  if (Scale_ == 1 || (PenVisible() && !ScaledPen()) || !PlainPainter()) return false;
+  const double n = Scale_;
+  const double left = static_cast<double>(l) * n, top = static_cast<double>(t) * n;
+  const double right = static_cast<double>(l + w) * n, bottom = static_cast<double>(t + h) * n;
+  const PixelTarget& target = Fill_->Target;
+  const std::uint32_t brush = ToQColor(BrushColour_).rgb(), pen = ToQColor(PenColour_).rgb();
+  if (ellipse) {
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const double rx = (right - left) / 2, ry = (bottom - top) / 2;
+    if (BrushVisible()) FillEllipseRing(cx, cy, rx, ry, 0, 0, target, brush);
+    if (PenVisible()) FillEllipseRing(cx, cy, rx + n / 2, ry + n / 2, rx - n / 2, ry - n / 2, target, pen);
+    return true;
+  }
+  const std::array<ClipPoint, 4> box = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+  if (BrushVisible()) FillConvex(box, target, brush);
+  if (PenVisible()) {
+    const std::array<CanvasPoint, 4> corners = {{{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)},
+                                                 {static_cast<std::int32_t>(right), static_cast<std::int32_t>(top)},
+                                                 {static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)},
+                                                 {static_cast<std::int32_t>(left), static_cast<std::int32_t>(bottom)}}};
+    Stroke_->SetPen(pen, n);
+    Stroke_->ClosedOutline(corners);
+  }
+  return true;
 }
 
 // Fills with the brush only; the box is cut to the device first, so far-off

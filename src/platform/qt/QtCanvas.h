@@ -24,6 +24,7 @@ namespace orbisk {
 struct ClipBox;
 struct FillScratch;
 class GlyphPathCache;
+class RasterStroke;
 
 class QtCanvas final : public Canvas {
  public:
@@ -83,6 +84,9 @@ class QtCanvas final : public Canvas {
   // the painter's pixels; false leaves it to the painter.
   bool DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high);
   bool CosmeticPen() const { return PenWidth_ <= 1 && Scale_ == 1 && Raster_; }
+  // A one-pixel pen on a picture drawn Scale_ times larger.
+  bool ScaledPen() const { return PenWidth_ <= 1 && Scale_ > 1 && Raster_; }
+  bool DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h, bool ellipse);
   bool PlainPainter() const;
   void DrawLines(std::span<const QLineF> lines);
   void DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, bool ellipse);
@@ -127,6 +131,8 @@ class QtCanvas final : public Canvas {
   std::unique_ptr<FillScratch> Fill_;
   // A polygon's vertices without those on straight runs, reused per call.
   std::vector<CanvasPoint> Straight_;
+  // Outlines and lines of one-pixel pens on scaled pictures; with Fill_.
+  std::unique_ptr<RasterStroke> Stroke_;
   // Glyph outlines of raster text, made when first needed.
   std::unique_ptr<GlyphPathCache> Glyphs_;
 };
