@@ -1,6 +1,6 @@
 // The desktop window end to end, offscreen: a script file opened into the
 // editor, then Update (read, render, log, repaint) of 10^5 filled blocks,
-// 10^5 markers and 10^5 line points; 10 MB scripts of long and of short
+// 10^5 markers and 10^5 two-point lines; 10 MB scripts of long and of short
 // lines only opened. Prints wall and CPU seconds per step;
 // each step runs a few times and the best run counts. Script files named on
 // the command line are opened and updated as well.
@@ -63,7 +63,9 @@ std::string MarkerScript(int count) {
 std::string LineScript(int count) {
   std::string s = Layout;
   for (int i = 0; i < count; ++i) {
-    s += "feature=type:line;" + Fixed1(i % 1000 / 10.0) + "," + std::to_string(i % 89) + "\n";
+    const double a = i % 1000 / 10.0;
+    s += "feature=type:line;" + Fixed1(a) + "," + std::to_string(i % 89) + ";" + Fixed1(a + 5) +
+         "," + std::to_string(i % 89 + 10) + "\n";
   }
   return s;
 }
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     bool Update;
   } scripts[] = {{"10^5 blocks", BlockScript(100000), true},
                  {"10^5 markers", MarkerScript(100000), true},
-                 {"10^5 line points", LineScript(100000), true},
+                 {"10^5 lines", LineScript(100000), true},
                  {"10 MB of blocks", BigScript(BlockScript(20000), 10u << 20), false},
                  {"10 MB of markers", BigScript(MarkerScript(20000), 10u << 20), false}};
   for (const auto& script : scripts) {
@@ -150,7 +152,9 @@ int main(int argc, char** argv) {
   editor->setTextCursor(middle);
   Report("type 10 keys in the 10 MB script", Time(runs, [&] {
            for (int key = 0; key < 10; ++key) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+             const bool enter = key % 5 == 4;  // new lines too
+             QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_A, Qt::NoModifier,
+                             enter ? QStringLiteral("\r") : QStringLiteral("a"));
              QApplication::sendEvent(editor, &press);
              QApplication::processEvents();
            }
