@@ -63,8 +63,9 @@ void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
 
 // The document takes the text itself: the edit's own setPlainText walks the
 // whole text a second time to give it the edit's insertion format (which is
-// the plain default here), a third of the time for a script of many short
-// lines. As there, the undo history starts afresh and the caret at the top.
+// the plain default here), a tenth or more of the time for a script of many
+// short lines. As there, the undo history starts afresh and the caret at the
+// top.
 void TForm_Orbisk::SetEditorText(const QString& text) {
   QTextDocument* document = MemoScript_->document();
   document->setPlainText(text);
