@@ -40,21 +40,27 @@ Run RunOf(std::int64_t major1, std::int64_t minor1, std::int64_t major2, std::in
   return run;
 }
 
+// Puts the line into major/minor axes (x/y for shallow lines, y/x for steep
+// ones) with the major axis growing; true when that turned it round.
+template <bool Steep>
+bool Orient(std::int64_t& x1, std::int64_t& y1, std::int64_t& x2, std::int64_t& y2) {
+  if constexpr (Steep) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  if (x1 <= x2) return false;
+  std::swap(x1, x2);
+  std::swap(y1, y2);
+  return true;
+}
+
 }  // namespace
 
 // Where the walk of the line would leave off, without drawing it: the
 // closing line of an outline is the one before its first.
 template <bool Steep>
 void RasterOutline::Remember(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  if constexpr (Steep) {
-    std::swap(x1, y1);
-    std::swap(x2, y2);
-  }
-  const bool backwards = x1 > x2;
-  if (backwards) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
+  const bool backwards = Orient<Steep>(x1, y1, x2, y2);
   const Run run = RunOf(x1, y1, x2, y2, false, false);
   if (run.Begin == run.End) return;
   const std::int64_t major = backwards ? run.Begin : run.End - 1;
@@ -66,15 +72,7 @@ void RasterOutline::Remember(std::int64_t x1, std::int64_t y1, std::int64_t x2, 
 
 template <bool Steep>
 void RasterOutline::Walk(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  if constexpr (Steep) {
-    std::swap(x1, y1);
-    std::swap(x2, y2);
-  }
-  const bool backwards = x1 > x2;
-  if (backwards) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
+  const bool backwards = Orient<Steep>(x1, y1, x2, y2);
   const int direction = Steep ? (backwards ? Up : Down) : (backwards ? Left : Right);
   // Turning back on the line before: the start pixel is kept.
   const bool turnsBack = (LastDirection_ ^ (Steep ? VerticalMask : HorizontalMask)) == direction;
