@@ -20,6 +20,7 @@
 #include "platform/qt/QtColour.h"
 #include "platform/qt/RasterFill.h"
 #include "platform/qt/RasterOutline.h"
+#include "platform/qt/RasterQueue.h"
 #include "platform/qt/RasterStroke.h"
 
 namespace orbisk {
@@ -110,10 +111,11 @@ QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
   Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
   Painter_->setRenderHint(QPainter::TextAntialiasing, Smooth_ || !Raster_);
   Fill_ = FastFillOf(device, Raster_ && !Smooth_);
-  if (Fill_) Stroke_ = std::make_unique<RasterStroke>(Fill_->Target);
+  if (Fill_) Queue_ = std::make_unique<RasterQueue>(Fill_->Target);
 }
 
-QtCanvas::~QtCanvas() = default;
+// The queue draws what it holds before the painter ends.
+QtCanvas::~QtCanvas() { Queue_.reset(); }
 
 void QtCanvas::SetPenColor(Colour c) {
   PenColour_ = c;
@@ -210,28 +212,27 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
 // One batch of lines, as the painter draws it, in the picture's memory
 // where every line lies on the picture.
 void QtCanvas::DrawLines(std::span<const QLineF> lines) {
-  if (ScaledPen() && PlainPainter()) {
-    Stroke_->SetPen(ToQColor(PenColour_).rgb(), Scale_);
-    for (const QLineF& l : lines) {
-      Stroke_->Line({l.x1() * Scale_, l.y1() * Scale_}, {l.x2() * Scale_, l.y2() * Scale_});
-    }
-    return;
-  }
   const auto onPicture = [this](const QPointF& p) {
     return p.x() >= 0 && p.x() <= Width_ && p.y() >= 0 && p.y() <= Height_;
   };
-  const bool fast = CosmeticPen() && PlainPainter() &&
-                    std::all_of(lines.begin(), lines.end(), [&onPicture](const QLineF& l) {
-                      return onPicture(l.p1()) && onPicture(l.p2());
-                    });
+  const bool fast = PlainPainter() &&
+                    (ScaledPen() || (CosmeticPen() && std::all_of(lines.begin(), lines.end(),
+                                                                  [&onPicture](const QLineF& l) {
+                                                                    return onPicture(l.p1()) &&
+                                                                           onPicture(l.p2());
+                                                                  })));
   if (!fast) {
+    Flush();
     ApplyPen();
     Painter_->drawLines(lines.data(), static_cast<int>(lines.size()));
     return;
   }
-  RasterOutline outline(Fill_->Target, ToQColor(PenColour_).rgb());
-  outline.BeginLines();
-  for (const QLineF& l : lines) outline.Line(l.x1(), l.y1(), l.x2(), l.y2());
+  Ends_.clear();
+  for (const QLineF& l : lines) {
+    Ends_.push_back({l.x1() * Scale_, l.y1() * Scale_});
+    Ends_.push_back({l.x2() * Scale_, l.y2() * Scale_});
+  }
+  Queue_->Lines(Ends_, {ToQColor(PenColour_).rgb(), Scale_});
 }
 
 // The old canvas draws nothing for a line that ends where it starts.
@@ -259,24 +260,6 @@ bool QtCanvas::LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const 
 
 namespace {
 
-// A vertex on a straight run between its neighbours (same direction on both
-// sides) changes neither the filled area nor the outline's pixels; curves
-// with one vertex per pixel column have many, and each costs the rasteriser
-// time. The run's last vertex takes the place of the one before it.
-void AppendUnlessStraight(std::vector<CanvasPoint>& polygon, CanvasPoint p) {
-  const std::size_t n = polygon.size();
-  if (n >= 2) {
-    const CanvasPoint a = polygon[n - 2], b = polygon[n - 1];
-    const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
-    const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
-    if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
-      polygon[n - 1] = p;
-      return;
-    }
-  }
-  polygon.push_back(p);
-}
-
 QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -289,22 +272,22 @@ QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!PenVisible() && !BrushVisible())) return;
   if (Raster_) {
-    // One pass: straight runs merged, and the box that says where it lies.
-    Straight_.clear();
+    MergeStraightRuns(points, Straight_);
     CanvasPoint low = points[0], high = points[0];
-    for (const CanvasPoint& p : points) {
-      AppendUnlessStraight(Straight_, p);
+    for (const CanvasPoint& p : Straight_) {
       low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
       high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
     }
     if (InGuard(low.X, low.Y) && InGuard(high.X, high.Y)) {
       if (DrawFast(Straight_, low, high)) return;
+      Flush();
       ApplyPen();
       ApplyBrush();
       Painter_->drawPolygon(QPolygonOf(Straight_), Qt::OddEvenFill);
       return;
     }
   }
+  Flush();
   ApplyPen();
   ApplyBrush();
   const bool inGuard = std::all_of(points.begin(), points.end(), [this](const CanvasPoint& p) {
@@ -351,13 +334,11 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, C
     for (const CanvasPoint& p : polygon) Fill_->Points.push_back({p.X * Scale_, p.Y * Scale_});
     device = Fill_->Points;
   }
-  if (fill) FillOddEven(device, target, ToQColor(BrushColour_).rgb(), *Fill_);
-  if (outline && Scale_ > 1) {
-    Stroke_->SetPen(ToQColor(PenColour_).rgb(), Scale_);
-    Stroke_->ClosedOutline(device);
-  } else if (outline) {
-    RasterOutline(target, ToQColor(PenColour_).rgb()).ClosedPolygon(device);
-  } else if (PenVisible()) {
+  const std::uint32_t brush = ToQColor(BrushColour_).rgb();
+  const RasterQueue::Pen pen{ToQColor(PenColour_).rgb(), Scale_};
+  Queue_->Polygon(device, fill ? &brush : nullptr, outline ? &pen : nullptr);
+  if (PenVisible() && !outline) {
+    Flush();
     ApplyPen();
     Painter_->setBrush(Qt::NoBrush);
     BrushDirty_ = true;
@@ -399,6 +380,7 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
   const std::int64_t h = std::max<std::int64_t>(0, b - t - 1);
   const bool inGuard = InGuard(l, t) && InGuard(l + w, t + h);
   if (inGuard && w > 0 && h > 0 && DrawBoxFast(l, t, w, h, ellipse)) return;
+  Flush();
   ApplyPen();
   ApplyBrush();
   if (inGuard) {
@@ -440,28 +422,18 @@ bool QtCanvas::DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::
                            bool ellipse) {
   if (Scale_ == 1 || (PenVisible() && !ScaledPen()) || !PlainPainter()) return false;
   const double n = Scale_;
-  const double left = static_cast<double>(l) * n, top = static_cast<double>(t) * n;
-  const double right = static_cast<double>(l + w) * n, bottom = static_cast<double>(t + h) * n;
-  const PixelTarget& target = Fill_->Target;
-  const std::uint32_t brush = ToQColor(BrushColour_).rgb(), pen = ToQColor(PenColour_).rgb();
-  if (ellipse) {
-    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
-    const double rx = (right - left) / 2, ry = (bottom - top) / 2;
-    if (BrushVisible()) FillEllipseRing(cx, cy, rx, ry, 0, 0, target, brush);
-    if (PenVisible()) FillEllipseRing(cx, cy, rx + n / 2, ry + n / 2, rx - n / 2, ry - n / 2, target, pen);
-    return true;
-  }
-  const std::array<ClipPoint, 4> box = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
-  if (BrushVisible()) FillConvex(box, target, brush);
-  if (PenVisible()) {
-    const std::array<CanvasPoint, 4> corners = {{{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)},
-                                                 {static_cast<std::int32_t>(right), static_cast<std::int32_t>(top)},
-                                                 {static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)},
-                                                 {static_cast<std::int32_t>(left), static_cast<std::int32_t>(bottom)}}};
-    Stroke_->SetPen(pen, n);
-    Stroke_->ClosedOutline(corners);
-  }
+  const ClipPoint low{static_cast<double>(l) * n, static_cast<double>(t) * n};
+  const ClipPoint high{static_cast<double>(l + w) * n, static_cast<double>(t + h) * n};
+  const std::uint32_t brush = ToQColor(BrushColour_).rgb();
+  const RasterQueue::Pen pen{ToQColor(PenColour_).rgb(), Scale_};
+  Queue_->Box(low, high, ellipse, BrushVisible() ? &brush : nullptr, PenVisible() ? &pen : nullptr);
   return true;
+}
+
+// Waits until the shapes handed to the raster queue are drawn, so that the
+// painter draws over them in order.
+void QtCanvas::Flush() {
+  if (Queue_) Queue_->Drain();
 }
 
 // Fills with the brush only; the box is cut to the device first, so far-off
@@ -473,6 +445,7 @@ void QtCanvas::FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int
   const std::int32_t right = std::min(r, Width_);
   const std::int32_t bottom = std::min(b, Height_);
   if (right <= left || bottom <= top) return;
+  Flush();
   Painter_->fillRect(QRect(left, top, right - left, bottom - top), ToQColor(BrushColour_));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/qt/GuardClip.h"
 
 class QFont;
 class QLineF;
@@ -24,7 +25,7 @@ namespace orbisk {
 struct ClipBox;
 struct FillScratch;
 class GlyphPathCache;
-class RasterStroke;
+class RasterQueue;
 
 class QtCanvas final : public Canvas {
  public:
@@ -89,6 +90,7 @@ class QtCanvas final : public Canvas {
   bool DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h, bool ellipse);
   bool PlainPainter() const;
   void DrawLines(std::span<const QLineF> lines);
+  void Flush();
   void DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, bool ellipse);
 
   // Text (QtCanvasText.cpp).
@@ -131,8 +133,10 @@ class QtCanvas final : public Canvas {
   std::unique_ptr<FillScratch> Fill_;
   // A polygon's vertices without those on straight runs, reused per call.
   std::vector<CanvasPoint> Straight_;
-  // Outlines and lines of one-pixel pens on scaled pictures; with Fill_.
-  std::unique_ptr<RasterStroke> Stroke_;
+  // The shapes drawn into pixel memory, rasterised on a second thread;
+  // with Fill_.
+  std::unique_ptr<RasterQueue> Queue_;
+  std::vector<ClipPoint> Ends_;  // line ends handed to it, reused per call
   // Glyph outlines of raster text, made when first needed.
   std::unique_ptr<GlyphPathCache> Glyphs_;
 };

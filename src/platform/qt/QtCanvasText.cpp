@@ -120,6 +120,7 @@ void QtCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text
   if (!InGuard(x, y)) return;
   const QFont font = CellFont(cellHeight, style);
   const QString string = ToQString(text);
+  Flush();
   Painter_->save();
   Painter_->translate(x, y);
   if (std::isfinite(rotationDegrees)) Painter_->rotate(-std::fmod(rotationDegrees, 360.0));

@@ -64,6 +64,24 @@ void SortByTop(FillScratch& scratch) {
 
 }  // namespace
 
+void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged) {
+  merged.clear();
+  for (const CanvasPoint& p : points) {
+    const std::size_t n = merged.size();
+    if (n >= 2) {
+      // The run's last vertex takes the place of the one before it.
+      const CanvasPoint a = merged[n - 2], b = merged[n - 1];
+      const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
+      const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
+      if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
+        merged[n - 1] = p;
+        continue;
+      }
+    }
+    merged.push_back(p);
+  }
+}
+
 bool FitsFastFill(CanvasPoint low, CanvasPoint high, const PixelTarget& target) {
   return low.X >= 0 && low.Y >= 0 && high.X < target.Width && high.Y <= target.Height;
 }

@@ -19,6 +19,12 @@ struct PixelTarget {
   std::int32_t Height = 0;
 };
 
+// The polygon without the vertices that lie on a straight run between their
+// neighbours (same direction on both sides): they change neither the filled
+// area nor the outline's pixels, and curves with one vertex per pixel
+// column have many, each costing the rasteriser time.
+void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged);
+
 // Whether FillOddEven may fill a polygon whose vertices lie in the box
 // from `low` to `high`: every vertex in the columns 0 .. Width - 1 and the
 // rows 0 .. Height, where no clipping can differ.

@@ -1,0 +1,85 @@
+#pragma once
+// The shapes the canvas draws into pixel memory itself, handed in batches to
+// a second thread, so that rasterising them overlaps the render pass's
+// geometry on a machine with two cores. Drain waits until everything handed
+// over is drawn: before Qt's painter draws, and before the picture is read.
+// The order of the shapes is kept. Plain C++.
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "platform/qt/GuardClip.h"
+#include "platform/qt/RasterFill.h"
+#include "platform/qt/RasterStroke.h"
+
+namespace orbisk {
+
+class RasterQueue {
+ public:
+  explicit RasterQueue(const PixelTarget& target);
+  ~RasterQueue();
+  RasterQueue(const RasterQueue&) = delete;
+  RasterQueue& operator=(const RasterQueue&) = delete;
+
+  // A pen: its pixel and its width in device pixels (1: Qt's one-pixel pen).
+  struct Pen {
+    std::uint32_t Pixel = 0;
+    std::int32_t Width = 1;
+  };
+
+  // A polygon (device coordinates), filled with `fill` when there is one,
+  // then outlined with `pen` when there is one.
+  void Polygon(std::span<const CanvasPoint> points, const std::uint32_t* fill, const Pen* pen);
+  // Lines from ends[2k] to ends[2k + 1], as one batch of the painter's
+  // drawLines for a one-pixel pen, stroked with flat ends for wider ones.
+  void Lines(std::span<const ClipPoint> ends, Pen pen);
+  // The box or the ellipse in it (device coordinates).
+  void Box(ClipPoint low, ClipPoint high, bool ellipse, const std::uint32_t* fill, const Pen* pen);
+
+  void Drain();
+
+ private:
+  enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse };
+  struct Command {
+    Kind Shape = Kind::Polygon;
+    bool Filled = false, Outlined = false;
+    std::uint32_t Fill = 0;
+    Pen Outline;
+    std::size_t First = 0, Count = 0;  // in Points or Ends
+  };
+  struct Batch {
+    std::vector<Command> Commands;
+    std::vector<CanvasPoint> Points;
+    std::vector<ClipPoint> Ends;
+    bool Empty() const { return Commands.empty(); }
+    void Clear();
+  };
+
+  Command& Add(Kind shape, const std::uint32_t* fill, const Pen* pen);
+  void SubmitWhenFull();
+  void Submit();
+  void Work();
+  void Execute(const Batch& batch);
+  void Draw(const Batch& batch, const Command& command);
+  void DrawPolygon(std::span<const CanvasPoint> points, const Command& command);
+  void DrawLines(std::span<const ClipPoint> ends, Pen pen);
+  void DrawBox(ClipPoint low, ClipPoint high, const Command& command);
+
+  PixelTarget Target_;
+  Batch Filling_, Drawing_;
+  std::mutex Mutex_;
+  std::condition_variable Changed_;
+  bool HasWork_ = false;  // Drawing_ is the worker's until it clears this
+  bool Stop_ = false;
+  std::exception_ptr Failure_;  // from the worker, under Mutex_
+  std::thread Worker_;
+  // The worker's scratch memory.
+  FillScratch Scratch_;
+  RasterStroke Stroke_;
+};
+
+}  // namespace orbisk
