@@ -100,5 +100,22 @@ TEST(RasterOutline, LinesAsQtsPainterDrawsThem) {
   }
 }
 
+// The canvas hands its own shapes to a second thread in batches; Qt's
+// painter draws in between. Many overlapping shapes of both kinds, in
+// turns, must come out in the order drawn.
+TEST(RasterOutline, OwnAndQtsShapesKeepTheirOrder) {
+  ExpectSamePixels("own and Qt's shapes in turns", [](QtCanvas& canvas) {
+    std::mt19937 random(5);
+    for (int k = 0; k < 30000; ++k) {
+      const Points shape = RandomPoints(random, 3 + k % 5, 0, Side);
+      canvas.SetPenColor(static_cast<Colour>(random() & 0xFFFFFF));
+      canvas.SetBrushColor(static_cast<Colour>(random() & 0xFFFFFF));
+      canvas.SetPenWidth(k % 7 == 0 ? 3 : 1);  // a wide pen is Qt's to draw
+      canvas.Polygon(shape);
+      if (k % 11 == 0) canvas.FillRect(k % Side, 0, k % Side + 5, Side);
+    }
+  });
+}
+
 }  // namespace
 }  // namespace orbisk::test

@@ -29,7 +29,7 @@ RasterQueue::RasterQueue(const PixelTarget& target) : Target_(target), Stroke_(t
 
 RasterQueue::~RasterQueue() {
   try {
-    Submit();
+    Submit(false);
   } catch (...) {
     // Nothing more can be drawn; the worker still has to stop.
   }
@@ -82,16 +82,17 @@ void RasterQueue::Box(ClipPoint low, ClipPoint high, bool ellipse, const std::ui
 void RasterQueue::SubmitWhenFull() {
   if (Filling_.Points.size() + Filling_.Ends.size() >= BatchPoints ||
       Filling_.Commands.size() >= BatchCommands) {
-    Submit();
+    Submit(true);
   }
 }
 
-// Hands the collected batch to the worker once it has drawn the one before;
-// without a second core the batch is drawn here and now.
-void RasterQueue::Submit() {
+// Hands the collected batch to the worker once it has drawn the one before.
+// A batch that is not full while no worker runs (a small picture), or any
+// batch without a second core, is drawn here and now.
+void RasterQueue::Submit(bool full) {
   if (Filling_.Empty()) return;
   if (!Worker_.joinable()) {
-    if (std::thread::hardware_concurrency() < 2) {
+    if (!full || std::thread::hardware_concurrency() < 2) {
       Execute(Filling_);
       Filling_.Clear();
       return;
@@ -108,7 +109,7 @@ void RasterQueue::Submit() {
 }
 
 void RasterQueue::Drain() {
-  Submit();
+  Submit(false);
   if (!Worker_.joinable()) return;
   std::unique_lock lock(Mutex_);
   Changed_.wait(lock, [this] { return !HasWork_; });

@@ -61,7 +61,7 @@ class RasterQueue {
 
   Command& Add(Kind shape, const std::uint32_t* fill, const Pen* pen);
   void SubmitWhenFull();
-  void Submit();
+  void Submit(bool full);
   void Work();
   void Execute(const Batch& batch);
   void Draw(const Batch& batch, const Command& command);
