@@ -66,8 +66,12 @@ void SortByTop(FillScratch& scratch) {
 
 void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged) {
   merged.clear();
-  for (const CanvasPoint& p : points) {
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const CanvasPoint p = points[k];
     const std::size_t n = merged.size();
+    // A repeated vertex adds a line of no length; the last two stay, as
+    // they say where the outline closes.
+    if (n >= 1 && p == merged[n - 1] && k + 2 < points.size()) continue;
     if (n >= 2) {
       // The run's last vertex takes the place of the one before it.
       const CanvasPoint a = merged[n - 2], b = merged[n - 1];

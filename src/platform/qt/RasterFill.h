@@ -19,10 +19,11 @@ struct PixelTarget {
   std::int32_t Height = 0;
 };
 
-// The polygon without the vertices that lie on a straight run between their
-// neighbours (same direction on both sides): they change neither the filled
-// area nor the outline's pixels, and curves with one vertex per pixel
-// column have many, each costing the rasteriser time.
+// The polygon without the vertices that repeat the one before or lie on a
+// straight run between their neighbours (same direction on both sides):
+// they change neither the filled area nor the outline's pixels, and curves
+// with one vertex per pixel column have many, each costing the rasteriser
+// time.
 void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged);
 
 // Whether FillOddEven may fill a polygon whose vertices lie in the box
