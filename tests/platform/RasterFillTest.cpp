@@ -92,7 +92,15 @@ std::vector<Case> Cases() {
       {"partly outside", {{-40, 20}, {120, -30}, {260, 180}, {30, 240}}},
       {"ribbon", Ribbon(3, 197, 150, 6)},
       {"crossed ribbon", Ribbon(3, 197, 150, -20)},
+      // Repeated vertices, also where the outline closes.
+      {"squeezed cell", {{29, 23}, {13, 42}, {13, 42}, {13, 42}, {29, 23}, {29, 23}, {29, 23}}},
+      {"repeats on a staircase", {{10, 10}, {10, 10}, {13, 13}, {14, 13}, {14, 13}, {17, 16},
+                                  {17, 16}, {60, 90}, {10, 10}, {10, 10}}},
   };
+  // Every vertex of a ribbon twice.
+  Points doubled;
+  for (const CanvasPoint& p : Ribbon(5, 190, 120, 9)) doubled.insert(doubled.end(), {p, p});
+  cases.push_back({"ribbon, every vertex twice", doubled});
   // Outlined polygons with few vertices are left to Qt; these have up to 66.
   for (int k = 0; k < 40; ++k) {
     cases.push_back(

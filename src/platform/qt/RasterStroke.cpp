@@ -119,7 +119,7 @@ void RasterStroke::Quad(ClipPoint a, ClipPoint b, ClipPoint n) const {
 // miter limit).
 void RasterStroke::Joint(ClipPoint at, ClipPoint a, ClipPoint b) const {
   const double cross = a.X * b.Y - a.Y * b.X;
-  if (cross == 0) return;
+  if (cross == 0 && a.X * b.X + a.Y * b.Y > 0) return;  // straight on
   // The lines' directions, and the normals on the outer side, the one the
   // path turns away from.
   const ClipPoint in{a.Y, -a.X}, out{b.Y, -b.X};
@@ -137,10 +137,10 @@ void RasterStroke::Joint(ClipPoint at, ClipPoint a, ClipPoint b) const {
     FillConvex(wedge, Target_, Pixel_);
     return;
   }
-  // Both offset lines run on to the limit along the bisector `u`.
+  // Both offset lines run on to the limit along the bisector `u`; a path
+  // that turns right back runs on along the line it came in on.
   const double length = std::hypot(a.X + b.X, a.Y + b.Y);
-  if (!(length > 0)) return;
-  const ClipPoint u{(a.X + b.X) / length, (a.Y + b.Y) / length};
+  const ClipPoint u = length > 1e-12 ? ClipPoint{(a.X + b.X) / length, (a.Y + b.Y) / length} : in;
   const double along = Half_ * (a.X * u.X + a.Y * u.Y);
   const double inStep = in.X * u.X + in.Y * u.Y, outStep = -(out.X * u.X + out.Y * u.Y);
   if (!(inStep > 0 && outStep > 0)) return;
