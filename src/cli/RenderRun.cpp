@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <QString>
 
 #include "cli/CliOptions.h"
@@ -47,6 +49,12 @@ class StreamLog final : public LogSink {
 };
 
 bool ReadAll(std::FILE* file, std::string& text) {
+  // A regular file's size known up front spares copying the text as it
+  // grows (directories and pipes report no usable size).
+  struct stat status {};
+  if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+    text.reserve(static_cast<std::size_t>(status.st_size));
+  }
   char buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
