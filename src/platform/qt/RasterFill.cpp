@@ -75,8 +75,8 @@ void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPo
     if (n >= 2) {
       // The run's last vertex takes the place of the one before it.
       const CanvasPoint a = merged[n - 2], b = merged[n - 1];
-      const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
-      const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
+      const std::int64_t dx1 = std::int64_t{b.X} - a.X, dy1 = std::int64_t{b.Y} - a.Y;
+      const std::int64_t dx2 = std::int64_t{p.X} - b.X, dy2 = std::int64_t{p.Y} - b.Y;
       if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
         merged[n - 1] = p;
         continue;
