@@ -1,6 +1,7 @@
 #include "platform/qt/RasterFill.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace orbisk {
 
@@ -77,7 +78,11 @@ void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPo
       const CanvasPoint a = merged[n - 2], b = merged[n - 1];
       const std::int64_t dx1 = std::int64_t{b.X} - a.X, dy1 = std::int64_t{b.Y} - a.Y;
       const std::int64_t dx2 = std::int64_t{p.X} - b.X, dy2 = std::int64_t{p.Y} - b.Y;
-      if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
+      // Far-off runs (whose products could overflow) are left as they are:
+      // such polygons are clipped before drawing anyway.
+      constexpr std::int64_t Near = std::int64_t{1} << 30;
+      const bool near = std::max({std::abs(dx1), std::abs(dy1), std::abs(dx2), std::abs(dy2)}) < Near;
+      if (near && dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
         merged[n - 1] = p;
         continue;
       }
