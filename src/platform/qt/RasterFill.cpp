@@ -1,7 +1,6 @@
 #include "platform/qt/RasterFill.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace orbisk {
 
@@ -67,22 +66,23 @@ void SortByTop(FillScratch& scratch) {
 
 void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged) {
   merged.clear();
+  // Far-off polygons (whose products below could overflow) are left as they
+  // are: they are clipped before drawing anyway.
+  constexpr std::int32_t Near = 1 << 29;
+  bool far = false;
   for (std::size_t k = 0; k < points.size(); ++k) {
     const CanvasPoint p = points[k];
+    far = far || p.X <= -Near || p.X >= Near || p.Y <= -Near || p.Y >= Near;
     const std::size_t n = merged.size();
     // A repeated vertex adds a line of no length; the last two stay, as
     // they say where the outline closes.
     if (n >= 1 && p == merged[n - 1] && k + 2 < points.size()) continue;
-    if (n >= 2) {
+    if (n >= 2 && !far) {
       // The run's last vertex takes the place of the one before it.
       const CanvasPoint a = merged[n - 2], b = merged[n - 1];
-      const std::int64_t dx1 = std::int64_t{b.X} - a.X, dy1 = std::int64_t{b.Y} - a.Y;
-      const std::int64_t dx2 = std::int64_t{p.X} - b.X, dy2 = std::int64_t{p.Y} - b.Y;
-      // Far-off runs (whose products could overflow) are left as they are:
-      // such polygons are clipped before drawing anyway.
-      constexpr std::int64_t Near = std::int64_t{1} << 30;
-      const bool near = std::max({std::abs(dx1), std::abs(dy1), std::abs(dx2), std::abs(dy2)}) < Near;
-      if (near && dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
+      const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
+      const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
+      if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
         merged[n - 1] = p;
         continue;
       }
