@@ -57,8 +57,8 @@ void BM_GenomeDraw(benchmark::State& state) {
   orbisk::Session session;
   orbisk::ParseGraph(session, Script());
   orbisk::Picture picture(session.Picture.Width, session.Picture.Height);
-  std::unique_ptr<orbisk::QtCanvas> canvas = picture.MakeCanvas();
-  for (auto _ : state) orbisk::OrbiskToBM(session, *canvas);
+  // A canvas per run: it ends by waiting for its raster thread.
+  for (auto _ : state) orbisk::OrbiskToBM(session, *picture.MakeCanvas());
 }
 
 void BM_GenomeWrite(benchmark::State& state) {
