@@ -2,7 +2,10 @@
 // Clipping of lines and polygons to a box, for coordinates that are too large
 // for the rasteriser (the core may hand over points anywhere in the int32
 // range). Plain C++ so that it can be tested without Qt.
+#include <algorithm>
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace orbisk {
@@ -19,6 +22,18 @@ struct ClipBox {
     return p.X >= Left && p.X <= Right && p.Y >= Top && p.Y <= Bottom;
   }
 };
+
+// The pixels a canvas box (l, t, r, b) covers, its right and bottom outside
+// it: put in order, from (Left, Top), Width = r - l - 1 by Height = b - t - 1
+// (never negative), as both canvases draw boxes and ellipses.
+struct DrawnBox {
+  std::int64_t Left = 0, Top = 0, Width = 0, Height = 0;
+};
+inline DrawnBox DrawnBoxOf(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+  if (r < l) std::swap(l, r);
+  if (b < t) std::swap(t, b);
+  return {l, t, std::max<std::int64_t>(0, r - l - 1), std::max<std::int64_t>(0, b - t - 1)};
+}
 
 // Liang-Barsky: trims the segment a-b to the box. Returns false when no part
 // of it lies in the box (a and b are then unspecified).

@@ -374,10 +374,10 @@ void QtCanvas::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::in
 void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b,
                        bool ellipse) {
   if (!PenVisible() && !BrushVisible()) return;
-  if (r < l) std::swap(l, r);
-  if (b < t) std::swap(t, b);
-  const std::int64_t w = std::max<std::int64_t>(0, r - l - 1);
-  const std::int64_t h = std::max<std::int64_t>(0, b - t - 1);
+  const DrawnBox drawn = DrawnBoxOf(l, t, r, b);
+  l = drawn.Left;
+  t = drawn.Top;
+  const std::int64_t w = drawn.Width, h = drawn.Height;
   const bool inGuard = InGuard(l, t) && InGuard(l + w, t + h);
   if (inGuard && w > 0 && h > 0 && DrawBoxFast(l, t, w, h, ellipse)) return;
   Flush();

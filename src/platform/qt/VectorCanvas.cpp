@@ -107,11 +107,12 @@ void VectorCanvas::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std
 void VectorCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b,
                            bool ellipse) {
   if (!PenVisible() && !BrushVisible()) return;
-  if (r < l) std::swap(l, r);
-  if (b < t) std::swap(t, b);
+  const DrawnBox drawn = DrawnBoxOf(l, t, r, b);
+  l = drawn.Left;
+  t = drawn.Top;
   const auto L = static_cast<double>(l), T = static_cast<double>(t);
-  const double R = L + static_cast<double>(std::max<std::int64_t>(0, r - l - 1));
-  const double B = T + static_cast<double>(std::max<std::int64_t>(0, b - t - 1));
+  const double R = L + static_cast<double>(drawn.Width);
+  const double B = T + static_cast<double>(drawn.Height);
   const bool inGuard = InGuard(l, t) && InGuard(static_cast<std::int64_t>(R),
                                                 static_cast<std::int64_t>(B));
   if (inGuard && (R == L || B == T)) {
