@@ -99,6 +99,9 @@ class tOrbisk {
   float RightSegmentBorder = 0.0f;
   Colour BColor = 0;
   Colour PColor = 0;
+  // "graph.textcase=keep": texts, names and labels keep the case they were
+  // typed in instead of being lower-cased with their line.
+  bool KeepTextCase = false;
   // Index 1..BandNum; Bands.size() == BandNum + 1.
   std::vector<tBands> Bands{1};
   // Variable-set stack, index -1..100 stored at 0..101.

@@ -101,15 +101,17 @@ void StoreBlock(Session& s, DataNumbers d) {
   Store(s, std::move(f));
 }
 
-void StoreText(Session& s, DataNumbers d) {
+void StoreText(const Reading& r, DataNumbers d) {
+  Session& s = r.S;
   const tSegment* seg = CurrentSegment(s);
   if (seg == nullptr) return;
   NewIndicator f = Feature(s, ITypeText, 0, 0);
   f.A1 = d.Next(Half(seg->ADR1, seg->ADR2));
   f.R1 = d.Next(50.0f);
   const std::string& font = s.Reader.TheFont.text;
-  f.List.reserve(font.size() + 1 + d.Rest.size());
-  f.List.append(font).append("|").append(d.Rest);
+  const std::string_view text = TextAsTyped(r, d.Rest);
+  f.List.reserve(font.size() + 1 + text.size());
+  f.List.append(font).append("|").append(text);
   Store(s, std::move(f));
 }
 
@@ -134,12 +136,13 @@ void StoreRadius(Session& s, DataNumbers d) {
 }
 
 // A data text, used as the current type says; other types ignore it.
-void UseData(Session& s, std::string_view data, std::string_view& items) {
+void UseData(const Reading& r, std::string_view data, std::string_view& items) {
+  Session& s = r.S;
   switch (s.Reader.TheIndicator) {
     case ITypeLine: return StoreLine(s, data, items);
     case ITypeMarker: return StoreMarker(s, DataNumbers{data});
     case ITypeSegment: return StoreBlock(s, DataNumbers{data});
-    case ITypeText: return StoreText(s, DataNumbers{data});
+    case ITypeText: return StoreText(r, DataNumbers{data});
     case ITypeArc: return StoreArc(s, DataNumbers{data});
     case ITypeRadius: return StoreRadius(s, DataNumbers{data});
     default: return;
@@ -183,7 +186,7 @@ void ReadItem(Reading& r, std::string_view key, std::string_view value, std::str
   else if (key == "band") st.TheBand = ReadInt(value);
   else if (key == "segment") st.TheSegment = ReadInt(value);
   else if (key == "symbol") st.TheMarkerSymbol = MarkerSymbol(value, st.TheMarkerSymbol);
-  else UseData(r.S, key == "data" ? value : key, items);
+  else UseData(r, key == "data" ? value : key, items);
 }
 
 }  // namespace

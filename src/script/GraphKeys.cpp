@@ -113,6 +113,7 @@ void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
       {"arc", ReadArc},
       {"angleoffset", [](Reading& r, V v) { r.S.Graph.Rot = AngleOffset(v); }},
       {"datarange", [](Reading& r, V v) { ReadDataRange(r.S.Graph, v); }},
+      {"textcase", [](Reading& r, V v) { r.S.Graph.KeepTextCase = v == "keep"; }},
   };
   RunKey(Keys, r, sub, value);
 }

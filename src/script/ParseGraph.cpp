@@ -45,12 +45,25 @@ void DispatchKey(Reading& r, std::string_view key, std::string_view value) {
   }
 }
 
-// One script line; `lowered` is a buffer reused from line to line.
-void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
+// Buffers reused from line to line.
+struct LineBuffers {
+  std::string Lowered;
+  std::string Typed;  // a line with variables pasted, as typed, when texts keep their case
+};
+
+// One script line.
+void ReadLine(Reading& r, std::string_view line, LineBuffers& buffers) {
   if (StartsWithLower(line, "def")) return Define(r.S.Reader, line);
   if (StartsWithLower(line, "undef")) return Undefine(r.S.Reader, line);
+  std::string& lowered = buffers.Lowered;
   lowered.assign(line);
-  if (line.find('$') != std::string_view::npos) SubstituteVariables(r, lowered);
+  r.TypedLine = line;
+  if (line.find('$') != std::string_view::npos) {
+    SubstituteVariables(r, lowered);
+    // Only a kept text needs the pasted line as typed; the usual reading
+    // copies nothing more.
+    if (r.S.Graph.KeepTextCase) r.TypedLine = buffers.Typed.assign(lowered);
+  }
   if (!lowered.empty() && lowered.front() == '#') return;
   if (StartsWithLower(lowered, "inc")) {
     // File names keep their case, so the include is read before lower-casing.
@@ -59,12 +72,20 @@ void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
     return ReadInclude(r, name);
   }
   LowerAsciiInPlace(lowered);
+  r.LowerLine = lowered;
   std::string_view value = lowered;
   const std::string_view key = GetArgument(value, "=");
   DispatchKey(r, key, value);
 }
 
 }  // namespace
+
+std::string_view TextAsTyped(const Reading& r, std::string_view text) {
+  if (!r.S.Graph.KeepTextCase || r.TypedLine.size() != r.LowerLine.size()) return text;
+  const char* const from = r.LowerLine.data();
+  if (text.data() < from || text.data() + text.size() > from + r.LowerLine.size()) return text;
+  return r.TypedLine.substr(static_cast<std::size_t>(text.data() - from), text.size());
+}
 
 bool StartsWithLower(std::string_view line, std::string_view prefix) {
   if (line.size() < prefix.size()) return false;
@@ -134,11 +155,11 @@ bool ReadScriptText(Session& session, std::string_view hs, ReadingRun& run,
   SourceRef& position = session.Reader.Position;
   // The header is line 1 of a script; an included text's header is made up.
   position = SourceRef{textNumber, textNumber == 0 ? 1 : 0};
-  std::string lowered;
+  LineBuffers buffers;
   while (!rest.empty() && !reading.Stop) {
     const std::string_view line = GetArgument(rest, "\n");
     ++position.Line;
-    ReadLine(reading, line, lowered);
+    ReadLine(reading, line, buffers);
   }
   return !run.Failed;
 }

@@ -25,7 +25,15 @@ struct Reading {
   void (*Substitute)(Reading& r, std::string& line) = nullptr;
   // What this reading shares with the readings of its include files.
   ReadingRun* Run = nullptr;
+  // The line being read as typed (variables pasted) and its lower-cased copy,
+  // of the same length: a text is taken from the typed line at the place it
+  // has in the lower-cased one (`TextAsTyped`).
+  std::string_view TypedLine{}, LowerLine{};
 };
+
+// A text of the lower-cased line as it was typed when "graph.textcase=keep"
+// is on; otherwise (or for a text from elsewhere) the text itself.
+std::string_view TextAsTyped(const Reading& r, std::string_view text);
 
 // Whether `line` begins with the lower-case `prefix`, ignoring the case of A-Z.
 bool StartsWithLower(std::string_view line, std::string_view prefix);

@@ -25,6 +25,7 @@ void WriteGraph(ScriptLines& w, const tOrbisk& g, const PictureSize& picture) {
   w.Text("graph.arc=").Num(g.A2).End();
   w.Text("graph.angleoffset=").Num(g.Rot).End();
   w.Text("graph.datarange=").Pair(g.DR1, g.DR2).End();
+  if (g.KeepTextCase) w.Line("graph.textcase=keep");
   w.End();
   w.Text("graph.bandnum=").Int(g.BandNum).End();
   w.End();
