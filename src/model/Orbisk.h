@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Colour.h"
+#include "model/SegmentAxes.h"
 #include "model/SourceRef.h"
 
 namespace orbisk {
@@ -57,6 +58,7 @@ struct tSegment {
   std::int32_t AllocatedIndicators = 0;
   std::int32_t PenWidth = 0;
   std::string Name;
+  tSegmentAxes Axes;  // ticks and grid; they stay with the segment, copies leave them
   // Index 1..IndicatorNum; Indicators.size() == IndicatorNum + 1.
   std::vector<tIndicator> Indicators{1};
 };

@@ -46,6 +46,7 @@ void CreateSegments(Session& s, tBands& band, std::int32_t requested) {
     seg.PenWidth = RoundToInt(st.ThePenWidth);
     seg.LeftBorder = 0.0f;
     seg.Name.clear();
+    seg.Axes = {};
     seg.IndicatorNum = 0;
     seg.AllocatedIndicators = 102;
     seg.Indicators.resize(1);

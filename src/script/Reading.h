@@ -45,6 +45,8 @@ void SelectBand(Reading& r, std::string_view value);
 void ReadBandKey(Reading& r, std::string_view sub, std::string_view value);
 void SelectSegment(Reading& r, std::string_view value);
 void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value);
+// "segment." keys of ticks and grids; false when `sub` is none of them.
+bool ReadAxisKey(Reading& r, std::string_view sub, std::string_view value);
 // The tail of the key order, which band and segment keys fall through to.
 void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view value);
 void ReadFeatureOrFont(Reading& r, std::string_view key, std::string_view value);
@@ -65,6 +67,23 @@ bool RunKey(const KeyEntry (&keys)[N], Reading& r, std::string_view sub, std::st
     }
   }
   return false;
+}
+
+inline tBands* CurrentBand(Session& s) {
+  return s.Graph.HasBand(s.Reader.TheBand) ? &s.Graph.Bands[s.Reader.TheBand] : nullptr;
+}
+
+// Calls fn for every selected segment of the current band that exists.
+template <typename Fn>
+void ForSelectedSegments(Session& s, Fn fn) {
+  tBands* band = CurrentBand(s);
+  if (band == nullptr) return;
+  const std::int32_t sel = s.Reader.TheSegment;
+  if (sel == AllSelected) {
+    for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) fn(band->Segments[j]);
+  } else if (sel >= 1 && sel <= band->SegmentNumber) {
+    fn(band->Segments[sel]);
+  }
 }
 
 // Colour keys of bands and segments: which of BColor and PColor they set.

@@ -25,8 +25,7 @@ void BrushLine(ScriptLines& w, const tIndicator& f) {
 
 void WriteText(ScriptLines& w, const tIndicator& f) {
   std::string_view text = f.List;
-  const std::string_view font = GetArgument(text, "|");
-  w.Line(FeatureFont2Font(font.empty() ? EmptyShortForm : font));
+  WriteFontLine(w, GetArgument(text, "|"));
   w.Text("feature=type:text;").Pair(f.A1, f.R1).Text(",").Text(text).End();
 }
 
@@ -48,6 +47,10 @@ void WriteBlock(ScriptLines& w, const tIndicator& f) {
 }
 
 }  // namespace
+
+void WriteFontLine(ScriptLines& w, std::string_view shortForm) {
+  w.Line(FeatureFont2Font(shortForm.empty() ? EmptyShortForm : shortForm));
+}
 
 void WriteFeature(ScriptLines& w, const tIndicator& f) {
   if (IsBlockType(f.IType)) return WriteBlock(w, f);

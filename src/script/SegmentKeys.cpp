@@ -7,23 +7,6 @@
 namespace orbisk {
 namespace {
 
-tBands* CurrentBand(Session& s) {
-  return s.Graph.HasBand(s.Reader.TheBand) ? &s.Graph.Bands[s.Reader.TheBand] : nullptr;
-}
-
-// Calls fn for every selected segment of the current band that exists.
-template <typename Fn>
-void ForSelectedSegments(Session& s, Fn fn) {
-  tBands* band = CurrentBand(s);
-  if (band == nullptr) return;
-  const std::int32_t sel = s.Reader.TheSegment;
-  if (sel == AllSelected) {
-    for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) fn(band->Segments[j]);
-  } else if (sel >= 1 && sel <= band->SegmentNumber) {
-    fn(band->Segments[sel]);
-  }
-}
-
 // "segment.copysegment=SB,SS,TB,TS": stored on the source segment; the render
 // pass copies when it reaches it.
 void CopyRequest(Reading& r, std::string_view value) {
@@ -151,7 +134,8 @@ void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value) {
       {"arc", Arc},                 {"radius", Radius},
       {"rightspacer", RightSpacer},
   };
-  if (RunKey(Keys, r, sub, value) || RunPrefixKey(r, sub, value)) return;
+  if (RunKey(Keys, r, sub, value) || ReadAxisKey(r, sub, value) || RunPrefixKey(r, sub, value))
+    return;
   ReadFeatureOrFont(r, sub, value);
 }
 
