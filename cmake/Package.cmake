@@ -30,10 +30,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draws circular graphs from a small text script")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Orbisk draws circular graphs: concentric rings cut into sectors that carry
- lines, markers, blocks, arcs, texts, heat maps, bar series, XY series and
- connectors, all described by a small text script. orbisk is the desktop
- program with its script editor; orbisk-render draws a script to PNG, BMP,
- SVG or PDF without a display.")
+lines, markers, blocks, arcs, texts, heat maps, bar series, XY series and
+connectors, all described by a small text script. orbisk is the desktop
+program with its script editor; orbisk-render draws a script to PNG, BMP,
+SVG or PDF without a display.")
 set(CPACK_PACKAGE_CONTACT "The Orbisk developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

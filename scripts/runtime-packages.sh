@@ -31,10 +31,13 @@ sed -n 's/.*open[a-z]*([^"]*"\([^"]*\)".*) = [0-9].*/\1/p' "$work"/*.log \
   | grep -E '/qt6/plugins/.*\.so$|\.(ttf|otf|ttc|pfb)$' \
   | sort -u > "$work/files"
 
-packages=()
-while read -r file; do
-  owner=$(dpkg-query -S "$(readlink -f "$file")" 2>/dev/null | head -n 1 | cut -d: -f1) || true
-  [ -n "$owner" ] && packages+=("$owner")
-done < "$work/files"
-
-printf '%s\n' "${packages[@]}" | sort -u | paste -sd, | sed 's/,/, /g'
+owners() {
+  while read -r file; do
+    dpkg-query -S "$(readlink -f "$file")" 2>/dev/null | head -n 1 | cut -d: -f1 || true
+  done | sed '/^$/d' | sort -u
+}
+owners < "$work/files" > "$work/loaded"
+# Packages of the linked libraries come with dpkg-shlibdeps' versions already.
+ldd "$build/src/orbisk" "$build/src/cli/orbisk-render" \
+  | sed -n 's/.*=> \(\/[^ ]*\) .*/\1/p' | owners > "$work/linked"
+comm -23 "$work/loaded" "$work/linked" | paste -sd, | sed 's/,/, /g'
