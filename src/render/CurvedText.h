@@ -3,7 +3,7 @@
 // tangent where it stands, so that the text follows the arc of its radius.
 #include <string_view>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace orbisk {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/RecordingCanvas.h"
+#include "canvas/RecordingCanvas.h"
 #include "render/PlotText.h"
 
 namespace orbisk {
