@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Colour.h"
 #include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "pass/FeatureDispatch.h"
 #include "pass/SegmentAxes.h"
 #include "render/PolarGeometry.h"
