@@ -5,7 +5,7 @@
 #include "model/Session.h"
 #include "pass/FeatureDispatch.h"
 #include "pass/SegmentAxes.h"
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 #include "render/PlotText.h"
 #include "render/SegmentAccess.h"
 #include "render/TextShortForm.h"

@@ -6,7 +6,7 @@
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "pass/SegmentAxes.h"
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 #include "render/PlotText.h"
 #include "render/SegmentAccess.h"
 #include "render/TextShortForm.h"

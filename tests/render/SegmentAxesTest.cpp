@@ -10,7 +10,7 @@
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
 #include "pass/SegmentAxes.h"
-#include "platform/RecordingCanvas.h"
+#include "canvas/RecordingCanvas.h"
 #include "script/ParseGraph.h"
 #include "script/SaveScript.h"
 
