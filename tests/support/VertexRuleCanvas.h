@@ -5,7 +5,7 @@
 // walker sets it (RasterOutline::Vertices). Qt's stroker leaves some out.
 #include <climits>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace orbisk::test {
 
