@@ -288,8 +288,8 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
 // An outline Qt's painter stroked with a one-pixel pen gets its vertex
 // pixels as the canvas's own outlines do (RasterOutline::Vertices).
 void QtCanvas::DrawVertices(std::span<const CanvasPoint> points) {
-  if (!PenVisible() || !CosmeticPen() || !PlainPainter()) return;
-  RasterOutline(Fill_->Target, ToQColor(PenColour_).rgb()).Vertices(points);
+  if (!State_.PenVisible() || !CosmeticPen() || !PlainPainter()) return;
+  RasterOutline(Fill_->Target, ToQColor(State_.PenColour).rgb()).Vertices(points);
 }
 
 // Whether the painter maps canvas pixels to device pixels by the scale
