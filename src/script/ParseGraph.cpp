@@ -45,25 +45,13 @@ void DispatchKey(Reading& r, std::string_view key, std::string_view value) {
   }
 }
 
-// Buffers reused from line to line.
-struct LineBuffers {
-  std::string Lowered;
-  std::string Typed;  // a line with variables pasted, as typed, when texts keep their case
-};
-
-// One script line.
-void ReadLine(Reading& r, std::string_view line, LineBuffers& buffers) {
+// One script line; `lowered` is a buffer reused from line to line.
+void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
   if (StartsWithLower(line, "def")) return Define(r.S.Reader, line);
   if (StartsWithLower(line, "undef")) return Undefine(r.S.Reader, line);
-  std::string& lowered = buffers.Lowered;
   lowered.assign(line);
-  r.TypedLine = line;
-  if (line.find('$') != std::string_view::npos) {
-    SubstituteVariables(r, lowered);
-    // Only a kept text needs the pasted line as typed; the usual reading
-    // copies nothing more.
-    if (r.S.Graph.KeepTextCase) r.TypedLine = buffers.Typed.assign(lowered);
-  }
+  const bool pasted = line.find('$') != std::string_view::npos;
+  if (pasted) SubstituteVariables(r, lowered);
   if (!lowered.empty() && lowered.front() == '#') return;
   if (StartsWithLower(lowered, "inc")) {
     // File names keep their case, so the include is read before lower-casing.
@@ -71,8 +59,14 @@ void ReadLine(Reading& r, std::string_view line, LineBuffers& buffers) {
     GetArgument(name, "=");
     return ReadInclude(r, name);
   }
+  if (!pasted) {
+    r.CasedLine = line;
+  } else {
+    r.CasedBuffer.assign(lowered);
+    r.CasedLine = r.CasedBuffer;
+  }
   LowerAsciiInPlace(lowered);
-  r.LowerLine = lowered;
+  r.LoweredLine = lowered;
   std::string_view value = lowered;
   const std::string_view key = GetArgument(value, "=");
   DispatchKey(r, key, value);
@@ -80,11 +74,17 @@ void ReadLine(Reading& r, std::string_view line, LineBuffers& buffers) {
 
 }  // namespace
 
+std::string_view KeepCase(const Reading& r, std::string_view value) {
+  const char* base = r.LoweredLine.data();
+  if (base == nullptr || value.data() < base ||
+      value.data() + value.size() > base + r.LoweredLine.size() ||
+      r.CasedLine.size() != r.LoweredLine.size())
+    return value;
+  return r.CasedLine.substr(static_cast<std::size_t>(value.data() - base), value.size());
+}
+
 std::string_view TextAsTyped(const Reading& r, std::string_view text) {
-  if (!r.S.Graph.KeepTextCase || r.TypedLine.size() != r.LowerLine.size()) return text;
-  const char* const from = r.LowerLine.data();
-  if (text.data() < from || text.data() + text.size() > from + r.LowerLine.size()) return text;
-  return r.TypedLine.substr(static_cast<std::size_t>(text.data() - from), text.size());
+  return r.S.Graph.KeepTextCase ? KeepCase(r, text) : text;
 }
 
 bool StartsWithLower(std::string_view line, std::string_view prefix) {
@@ -155,11 +155,11 @@ bool ReadScriptText(Session& session, std::string_view hs, ReadingRun& run,
   SourceRef& position = session.Reader.Position;
   // The header is line 1 of a script; an included text's header is made up.
   position = SourceRef{textNumber, textNumber == 0 ? 1 : 0};
-  LineBuffers buffers;
+  std::string lowered;
   while (!rest.empty() && !reading.Stop) {
     const std::string_view line = GetArgument(rest, "\n");
     ++position.Line;
-    ReadLine(reading, line, buffers);
+    ReadLine(reading, line, lowered);
   }
   return !run.Failed;
 }
