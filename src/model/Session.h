@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "model/IncludeSource.h"
 #include "model/LogSink.h"
 #include "model/Orbisk.h"
+#include "model/Problems.h"
 #include "model/ReaderState.h"
 #include "model/RenderFrame.h"
 
@@ -33,9 +35,18 @@ struct Session {
   std::string ScriptFolder;
   IncludeSource* Includes = nullptr;  // null: include files come from the file system
   std::mt19937 Random{std::random_device{}()};
+  ProblemList* Problems = nullptr;    // null: problems are not recorded
 
   void AddLog(std::string_view line) const {
     if (Log != nullptr) Log->Add(line);
+  }
+  // Records a problem of the line being read.
+  void Note(std::string message) const {
+    if (Problems != nullptr) Problems->Add(Reader.Position, std::move(message));
+  }
+  // Records a problem of the feature being drawn.
+  void NoteDrawing(std::string message) const {
+    if (Problems != nullptr) Problems->Add(Problems->Drawing, std::move(message), true);
   }
 };
 

@@ -3,6 +3,7 @@
 // right-spacer value and the stop request live here; everything else the
 // reader touches lives in the session and outlives the reading.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,8 @@ struct Reading {
   void (*Substitute)(Reading& r, std::string& line) = nullptr;
   // What this reading shares with the readings of its include files.
   ReadingRun* Run = nullptr;
+  // The whole key of the line being read, as problems name it.
+  std::string_view Key;
 };
 
 // Whether `line` begins with the lower-case `prefix`, ignoring the case of A-Z.
@@ -48,16 +51,25 @@ struct KeyEntry {
   void (*Read)(Reading& r, std::string_view value);
 };
 
-template <std::size_t N>
-bool RunKey(const KeyEntry (&keys)[N], Reading& r, std::string_view sub, std::string_view value) {
+// Checks the value a key entry was given (script/ReadProblems.cpp).
+void NoteKeyValue(Reading& r, std::string_view name, std::string_view value);
+
+inline bool RunKey(std::span<const KeyEntry> keys, Reading& r, std::string_view sub,
+                   std::string_view value) {
   for (const KeyEntry& k : keys) {
     if (k.Name == sub) {
       k.Read(r, value);
+      if (r.S.Problems != nullptr) NoteKeyValue(r, k.Name, value);
       return true;
     }
   }
   return false;
 }
+
+// The key tables of the "graph.", "band." and "segment." families.
+std::span<const KeyEntry> GraphKeyTable();
+std::span<const KeyEntry> BandKeyTable();
+std::span<const KeyEntry> SegmentKeyTable();
 
 // Colour keys of bands and segments: which of BColor and PColor they set.
 enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };
@@ -65,7 +77,7 @@ enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };
 // A routine that gives a band or segment the colour written in `value`.
 template <int Fields>
 auto ColourSetter(std::string_view value) {
-  const Colour c = ValueToColor(value);
+  const Colour c = ValueToColor(value);  // RunKey checks the colour text
   return [c](auto& item) {
     if (Fields & BrushField) item.BColor = c;
     if (Fields & PenField) item.PColor = c;

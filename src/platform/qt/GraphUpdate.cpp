@@ -41,6 +41,7 @@ UpdateResult RenderGraph(Session& session, Picture& picture) {
   try {
     if (!FitPicture(session, picture, result)) return result;
     const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
+    if (session.Problems != nullptr) session.Problems->ClearPass();
     OrbiskToBM(session, *canvas);
   } catch (const ArithmeticFault& fault) {
     result = {UpdateOutcome::Fault, fault.what()};
@@ -53,6 +54,7 @@ UpdateResult RenderGraph(Session& session, Picture& picture) {
 }
 
 UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script) {
+  if (session.Problems != nullptr) session.Problems->Clear();
   try {
     if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
   } catch (const std::bad_alloc&) {
