@@ -137,7 +137,11 @@ void NoteColour(const Session& s, std::string_view key, std::string_view value) 
   if (IsColourWord(word) || IsRgbNotation(word)) return;
   std::string message = "colour \"" + word + "\"";
   if (!key.empty()) message = std::string(key) + " " + message;
-  if (StartsWith(word, "rgb(")) {
+  const std::size_t close = word.find(')');
+  if (StartsWith(word, "rgb(") && close != std::string::npos &&
+      IsRgbNotation(std::string_view(word).substr(0, close + 1))) {
+    message += ": the text after \")\" is ignored";
+  } else if (StartsWith(word, "rgb(")) {
     message += " is not rgb(R,G,B) with R, G and B from 0 to 255: read as " +
                TColor2RGBS(ValueToColor(word));
   } else {

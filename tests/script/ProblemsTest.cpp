@@ -49,6 +49,7 @@ TEST_F(ProblemsTest, EachKindOfProblemNamesItsLine) {
       {"segment.color=rgb(300,0,0)",
        "s.txt:7: colour \"rgb(300,0,0)\" is not rgb(R,G,B) with R, G and B from 0 to 255: read as "
        "rgb(44,0,0)"},
+      {"brush.color=rgb(1,2,3);", "s.txt:7: colour \"rgb(1,2,3);\": the text after \")\" is ignored"},
       {"graph.inborder=1,5", "s.txt:7: number \"1,5\" was only partly read: taken as 1"},
       {"segment.radiusdatarange=0,12px", "s.txt:7: number \"12px\" was only partly read: taken as 12"},
       {"feature=type:segment;data:10,20x", "s.txt:7: number \"20x\" was only partly read: taken as 20"},
