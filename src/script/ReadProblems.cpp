@@ -57,10 +57,15 @@ namespace {
 
 // Each piece of a "," list; empty pieces take their defaults.
 void NoteNumberList(const Session& s, std::string_view list, bool integer) {
-  while (!list.empty()) NoteNumber(s, GetArgument(list, ","), integer);
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= list.size(); ++i) {
+    if (i < list.size() && list[i] != ',') continue;
+    NoteNumber(s, list.substr(from, i - from), integer);
+    from = i + 1;
+  }
 }
 
-enum class ValueKind { Int, Ints, Number, Numbers, Colour, Colours };
+enum class ValueKind { None, Int, Ints, Number, Numbers, Colour, Colours };
 
 // The values of the table keys (Reading.h): what the reader reads from them.
 // A key that is not listed is not checked.
@@ -81,6 +86,7 @@ constexpr std::pair<std::string_view, ValueKind> ValueKinds[] = {
 
 void NoteValue(const Session& s, ValueKind kind, std::string_view value) {
   switch (kind) {
+    case ValueKind::None: return;
     case ValueKind::Int: return NoteNumber(s, value, true);
     case ValueKind::Ints: return NoteNumberList(s, value, true);
     case ValueKind::Number: return NoteNumber(s, value, false);
@@ -91,16 +97,45 @@ void NoteValue(const Session& s, ValueKind kind, std::string_view value) {
   }
 }
 
+constexpr std::string_view ColourWords[] = {
+    "black", "maroon", "green", "olive",  "navy",    "purple", "teal", "gray", "silver",
+    "red",   "lime",   "blue",  "yellow", "fuchsia", "aqua",   "white", "none"};
+
+// The reader's lines are lower case already.
+std::vector<ValueKind> KindsOf(std::span<const KeyEntry> table) {
+  std::vector<ValueKind> kinds;
+  for (const KeyEntry& k : table) {
+    ValueKind kind = ValueKind::None;
+    for (const auto& [name, named] : ValueKinds)
+      if (name == k.Name) kind = named;
+    kinds.push_back(kind);
+  }
+  return kinds;
+}
+
 bool IsColourWord(std::string_view word) {
-  static constexpr std::string_view Words[] = {
-      "black", "maroon", "green", "olive",  "navy",    "purple", "teal", "gray", "silver",
-      "red",   "lime",   "blue",  "yellow", "fuchsia", "aqua",   "white", "none"};
-  return std::find(std::begin(Words), std::end(Words), word) != std::end(Words);
+  for (const std::string_view w : ColourWords)
+    if (w.size() == word.size() && w[0] == word[0] && w == word) return true;
+  return false;
 }
 
 // "rgb(" with three whole channels of 0 to 255 and the closing bracket.
+// The usual form "rgb(12,34,56)", checked in one pass.
+bool IsPlainRgb(std::string_view text) {
+  std::size_t i = 4;
+  for (int channel = 0; channel < 3; ++channel) {
+    const std::size_t start = i;
+    int v = 0;
+    while (i < text.size() && IsDigit(text[i]) && i - start < 3) v = v * 10 + (text[i++] - '0');
+    if (i == start || v > 255 || i >= text.size() || text[i] != (channel < 2 ? ',' : ')')) return false;
+    ++i;
+  }
+  return i == text.size();
+}
+
 bool IsRgbNotation(std::string_view text) {
   if (!StartsWith(text, "rgb(") || text.back() != ')') return false;
+  if (IsPlainRgb(text)) return true;
   std::string_view inner = text.substr(4, text.size() - 5);
   for (int channel = 0; channel < 3; ++channel) {
     if (inner.empty() && channel > 0) return false;
@@ -119,9 +154,20 @@ std::string DidYouMean(std::string_view word, const std::vector<std::string_view
 
 }  // namespace
 
-void NoteKeyValue(Reading& r, std::string_view name, std::string_view value) {
-  for (const auto& [key, kind] : ValueKinds)
-    if (key == name) return NoteValue(r.S, kind, value);
+void NoteNumbers(const Session& s, std::string_view list) {
+  if (s.Problems != nullptr) NoteNumberList(s, list, false);
+}
+
+void NoteKeyValue(Reading& r, std::span<const KeyEntry> table, const KeyEntry& entry,
+                  std::string_view value) {
+  static const std::vector<ValueKind> graph = KindsOf(GraphKeyTable());
+  static const std::vector<ValueKind> band = KindsOf(BandKeyTable());
+  static const std::vector<ValueKind> segment = KindsOf(SegmentKeyTable());
+  const std::vector<ValueKind>* kinds = table.data() == GraphKeyTable().data()  ? &graph
+                                        : table.data() == BandKeyTable().data() ? &band
+                                        : table.data() == SegmentKeyTable().data() ? &segment
+                                                                                    : nullptr;
+  if (kinds != nullptr) NoteValue(r.S, (*kinds)[static_cast<std::size_t>(&entry - table.data())], value);
 }
 
 void NoteUnknownKey(Reading& r) {
@@ -133,21 +179,21 @@ void NoteUnknownKey(Reading& r) {
 
 void NoteColour(const Session& s, std::string_view key, std::string_view value) {
   if (s.Problems == nullptr) return;
-  const std::string word = LowerAscii(TrimBlanks(value));
-  if (IsColourWord(word) || IsRgbNotation(word)) return;
-  std::string message = "colour \"" + word + "\"";
+  const std::string_view word = TrimBlanks(value);
+  const bool known =
+      !word.empty() && ((word[0] == 'r' && IsRgbNotation(word)) || IsColourWord(word));
+  if (known) return;
+  std::string message = "colour \"" + std::string(word) + "\"";
   if (!key.empty()) message = std::string(key) + " " + message;
   const std::size_t close = word.find(')');
-  if (StartsWith(word, "rgb(") && close != std::string::npos &&
-      IsRgbNotation(std::string_view(word).substr(0, close + 1))) {
+  if (StartsWith(word, "rgb(") && close != std::string_view::npos &&
+      IsRgbNotation(word.substr(0, close + 1))) {
     message += ": the text after \")\" is ignored";
   } else if (StartsWith(word, "rgb(")) {
     message += " is not rgb(R,G,B) with R, G and B from 0 to 255: read as " +
                TColor2RGBS(ValueToColor(word));
   } else {
-    static const std::vector<std::string_view> Words = {
-        "black", "maroon", "green", "olive", "navy", "purple", "teal", "gray", "silver",
-        "red",   "lime",   "blue",  "yellow", "fuchsia", "aqua", "white", "none"};
+    static const std::vector<std::string_view> Words(std::begin(ColourWords), std::end(ColourWords));
     message += " is not known, black is used" + DidYouMean(word, Words);
   }
   s.Note(std::move(message));

@@ -25,6 +25,9 @@ void NoteFontLine(Reading& r, std::string_view value);
 // ("12px", "1,5").
 void NoteNumber(const Session& s, std::string_view text, bool integer);
 
+// Each number of a "," list ("0,12px").
+void NoteNumbers(const Session& s, std::string_view list);
+
 // A colour text that is neither a colour word nor a whole "rgb(r,g,b)".
 void NoteColour(const Session& s, std::string_view key, std::string_view value);
 

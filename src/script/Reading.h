@@ -51,15 +51,17 @@ struct KeyEntry {
   void (*Read)(Reading& r, std::string_view value);
 };
 
-// Checks the value a key entry was given (script/ReadProblems.cpp).
-void NoteKeyValue(Reading& r, std::string_view name, std::string_view value);
+struct KeyEntry;
+// Checks the value an entry of `table` was given (script/ReadProblems.cpp).
+void NoteKeyValue(Reading& r, std::span<const KeyEntry> table, const KeyEntry& entry,
+                  std::string_view value);
 
 inline bool RunKey(std::span<const KeyEntry> keys, Reading& r, std::string_view sub,
                    std::string_view value) {
   for (const KeyEntry& k : keys) {
     if (k.Name == sub) {
       k.Read(r, value);
-      if (r.S.Problems != nullptr) NoteKeyValue(r, k.Name, value);
+      if (r.S.Problems != nullptr) NoteKeyValue(r, keys, k, value);
       return true;
     }
   }

@@ -100,12 +100,14 @@ void RightSpacer(Reading& r, std::string_view v) {
 }
 
 void AngleDataRange(Reading& r, std::string_view v) {
+  NoteNumbers(r.S, v);
   const auto pair = ReadPair(v);
   const float a = pair.first, b = pair.second;
   ForSelectedSegments(r, [a, b](tSegment& seg) { seg.ADR1 = a, seg.ADR2 = b; });
 }
 
 void RadiusDataRange(Reading& r, std::string_view v) {
+  NoteNumbers(r.S, v);
   const auto pair = ReadPair(v);
   const float a = pair.first, b = pair.second;
   ForSelectedSegments(r, [a, b](tSegment& seg) { seg.RDR1 = a, seg.RDR2 = b; });
@@ -120,9 +122,6 @@ void LeftTranslate(Reading& r, std::string_view) {
 
 // Keys matched by their beginning, after the exact ones.
 bool RunPrefixKey(Reading& r, std::string_view sub, std::string_view value) {
-  if (r.S.Problems != nullptr && (StartsWith(sub, "angledatarange") || StartsWith(sub, "xdatarange") ||
-                                  StartsWith(sub, "radiusdatarange") || StartsWith(sub, "ydatarange")))
-    NoteKeyValue(r, "datarange", value);
   if (StartsWith(sub, "angledatarange") || StartsWith(sub, "xdatarange")) {
     AngleDataRange(r, value);
   } else if (StartsWith(sub, "radiusdatarange") || StartsWith(sub, "ydatarange")) {
