@@ -47,10 +47,6 @@ class ProblemList {
   std::int64_t Dropped() const { return Dropped_; }
   std::int64_t Count() const { return static_cast<std::int64_t>(Items_.size()) + Dropped_; }
 
-  // The feature the render pass is drawing, so that what its routines report
-  // carries that feature's line.
-  SourceRef Drawing;
-
  private:
   std::vector<Problem> Items_;
   std::vector<ProblemText> Texts_;  // index = text number - 1

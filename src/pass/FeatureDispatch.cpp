@@ -105,7 +105,7 @@ void DispatchFeature(const FeatureTable& table, const FeatureCall& call) {
   if (feature == nullptr) return;
   const FeatureEntry* entry = table.Find(feature->IType);
   if (entry == nullptr || entry->Draw == nullptr) return;
-  if (call.TheSession.Problems != nullptr) call.TheSession.Problems->Drawing = feature->Source;
+  call.TheSession.Drawing = {call.Band, call.Segment, call.Feature, feature->Source};
   const float a1 = feature->A1, a2 = feature->A2;
   // The range rule may write into the feature but never moves it.
   const bool passed = PassesRangeRule(*entry, call);
@@ -113,6 +113,7 @@ void DispatchFeature(const FeatureTable& table, const FeatureCall& call) {
   if (!passed) return;
   ApplyCanvasSettings(entry->Settings, *feature, call.TheCanvas);
   entry->Draw(call);
+  call.TheSession.Drawing = {};
 }
 
 }  // namespace orbisk
