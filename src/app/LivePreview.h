@@ -16,8 +16,8 @@
 #include "model/LogSink.h"
 #include "model/Session.h"
 #include "pass/HitIndex.h"
-#include "platform/qt/GraphUpdate.h"
-#include "platform/qt/Picture.h"
+#include "shell/GraphUpdate.h"
+#include "shell/Picture.h"
 
 class QTimer;
 

@@ -35,7 +35,7 @@
 #include "app/ToolActions.h"
 #include "colorpicker/widgets/TfrmColorPicker.h"
 #include "demos/DemoScripts.h"
-#include "platform/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 #include "importui/ConvertButton.h"
 #include "syntaxhelper/widgets/TdSyntaxHelper.h"
 

@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "platform/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 namespace orbisk {
 

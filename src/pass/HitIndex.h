@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/Session.h"
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace orbisk {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/GraphUpdate.h"
+#include "shell/GraphUpdate.h"
 
 #include <exception>
 #include <memory>
@@ -8,9 +8,9 @@
 #include "model/Session.h"
 #include "pass/HitIndex.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
 
 namespace orbisk {
 
