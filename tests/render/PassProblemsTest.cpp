@@ -5,7 +5,7 @@
 
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
+#include "canvas/RecordingCanvas.h"
 #include "script/ParseGraph.h"
 
 namespace orbisk {
