@@ -37,9 +37,6 @@ void NoteColour(const Session& s, std::string_view key, std::string_view value);
 std::string MissingTarget(const tOrbisk& g, std::int32_t band, std::int32_t segment,
                           bool needSegment);
 
-// «"KEY" changes nothing: REASON» for the band (and segment) the reader has
-// selected, KEY being the line's key.
-void NoteSelection(const Reading& r, bool withSegment);
 // «"KEY" changes nothing: REASON» for a band (and segment, unless 0) the line names.
 void NoteTarget(const Reading& r, std::int32_t band, std::int32_t segment);
 // A "band=" or "segment=" line whose value is not "WORD:N" or "WORD:all".

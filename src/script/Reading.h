@@ -28,7 +28,18 @@ struct Reading {
   ReadingRun* Run = nullptr;
   // The whole key of the line being read, as problems name it.
   std::string_view Key;
+  // The line being read before lower-casing (variables pasted), and the
+  // lower-cased one the keys are read from: both have the same length, so a
+  // value's place in one is its place in the other (see KeepCase).
+  std::string_view CasedLine{};
+  std::string_view LoweredLine{};
+  std::string CasedBuffer{};  // holds CasedLine when variables were pasted
 };
+
+// `value` (a part of the lower-cased line) as it was written, for the keys
+// whose values keep their case (file and segment names); other texts stay
+// as they are.
+std::string_view KeepCase(const Reading& r, std::string_view value);
 
 // Whether `line` begins with the lower-case `prefix`, ignoring the case of A-Z.
 bool StartsWithLower(std::string_view line, std::string_view prefix);
@@ -72,6 +83,33 @@ inline bool RunKey(std::span<const KeyEntry> keys, Reading& r, std::string_view 
 std::span<const KeyEntry> GraphKeyTable();
 std::span<const KeyEntry> BandKeyTable();
 std::span<const KeyEntry> SegmentKeyTable();
+
+// «"KEY" changes nothing: REASON» for the band (and segment) the reader has
+// selected (script/ReadProblems.cpp).
+void NoteSelection(const Reading& r, bool withSegment);
+
+// Calls fn for every selected band that exists: all bands, or TheBand; a
+// band that does not exist is a problem of the line.
+template <typename Fn>
+void ForSelectedBands(Reading& r, Fn fn) {
+  tOrbisk& g = r.S.Graph;
+  if (r.S.Reader.TheBand == AllSelected) {
+    for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
+  } else if (g.HasBand(r.S.Reader.TheBand)) {
+    fn(g.Bands[r.S.Reader.TheBand]);
+  } else {
+    NoteSelection(r, false);
+  }
+}
+
+// A band's segment count, kept inside the per-band and overall limits; the
+// log line names `key`.
+std::int32_t BandSegmentCount(const Session& s, const tBands& band, std::string_view key,
+                              std::int64_t requested);
+
+// The fields every recreated segment starts with: radius 0..100 in both
+// senses, the current colours and pen width, no name, no features.
+void StartSegment(const ReaderState& st, tSegment& seg);
 
 // Colour keys of bands and segments: which of BColor and PColor they set.
 enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };

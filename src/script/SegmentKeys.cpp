@@ -99,6 +99,12 @@ void RightSpacer(Reading& r, std::string_view v) {
   ForSelectedSegments(r, [spacer](tSegment& seg) { seg.RightBorder = spacer; });
 }
 
+// The name rows of data files are matched against; it keeps its case.
+void Name(Reading& r, std::string_view v) {
+  const std::string name(TrimBlanks(KeepCase(r, v)));
+  ForSelectedSegments(r.S, [&name](tSegment& seg) { seg.Name = name; });
+}
+
 void AngleDataRange(Reading& r, std::string_view v) {
   NoteNumbers(r.S, v);
   const auto pair = ReadPair(v);
@@ -159,7 +165,7 @@ std::span<const KeyEntry> SegmentKeyTable() {
       {"color", Colours<BothFields>},   {"pen.color", Colours<PenField>},
       {"pen.width", PenWidth},          {"brush.color", Colours<BrushField>},
       {"arc", Arc},                 {"radius", Radius},
-      {"rightspacer", RightSpacer},
+      {"rightspacer", RightSpacer}, {"name", Name},
   };
   return Keys;
 }
