@@ -102,7 +102,7 @@ void RightSpacer(Reading& r, std::string_view v) {
 // The name rows of data files are matched against; it keeps its case.
 void Name(Reading& r, std::string_view v) {
   const std::string name(TrimBlanks(KeepCase(r, v)));
-  ForSelectedSegments(r.S, [&name](tSegment& seg) { seg.Name = name; });
+  ForSelectedSegments(r, [&name](tSegment& seg) { seg.Name = name; });
 }
 
 void AngleDataRange(Reading& r, std::string_view v) {
