@@ -12,14 +12,14 @@ AxisPen CurrentPen(const Session& s) {
 }
 
 template <typename Fn>
-void ForSelected(Session& s, Fn fn) {
-  ForSelectedSegments(s, [&fn](tSegment& seg) { fn(seg.Axes); });
+void ForSelected(Reading& r, Fn fn) {
+  ForSelectedSegments(r, [&fn](tSegment& seg) { fn(seg.Axes); });
 }
 
 void Ticks(Reading& r, std::string_view value, bool relative) {
   const auto [minor, major] = ReadPair(value);
   const AxisPen pen = CurrentPen(r.S);
-  ForSelected(r.S, [&](tSegmentAxes& axes) {
+  ForSelected(r, [&](tSegmentAxes& axes) {
     axes.Minor = minor;
     axes.Major = major;
     axes.Relative = relative;
@@ -29,39 +29,32 @@ void Ticks(Reading& r, std::string_view value, bool relative) {
 
 // "DIVISOR,SUFFIX": the suffix is taken as written after the comma (its
 // blanks too, so "1000000, Mb" gives "25 Mb"); an empty divisor is 1.
-void TickLabels(Reading& r, std::string_view value) {
+}  // namespace
+
+void ReadTickLabels(Reading& r, std::string_view value) {
   const std::string_view first = GetArgument(value, ",");
   const float divisor = first.empty() ? 1.0f : ToFloat(ReadNumber(first));
   const std::string suffix(TextAsTyped(r, value));
   const std::string& font = r.S.Reader.TheFont.text;
-  ForSelected(r.S, [&](tSegmentAxes& axes) {
+  ForSelected(r, [&](tSegmentAxes& axes) {
     axes.Divisor = divisor;
     axes.Suffix = suffix;
     axes.LabelFont = font;
   });
 }
 
-void Grid(Reading& r, std::string_view value) {
+void ReadGrid(Reading& r, std::string_view value) {
   const std::int32_t steps = LimitCount(r.S, "segment.grid", ReadInt(value), MaxGridSteps);
   const AxisPen pen = CurrentPen(r.S);
   const std::string& font = r.S.Reader.TheFont.text;
-  ForSelected(r.S, [&](tSegmentAxes& axes) {
+  ForSelected(r, [&](tSegmentAxes& axes) {
     axes.GridSteps = steps;
     axes.GridPen = pen;
     axes.GridFont = font;
   });
 }
 
-}  // namespace
-
-bool ReadAxisKey(Reading& r, std::string_view sub, std::string_view value) {
-  static constexpr KeyEntry Keys[] = {
-      {"ticks", [](Reading& r, std::string_view v) { Ticks(r, v, false); }},
-      {"relativeticks", [](Reading& r, std::string_view v) { Ticks(r, v, true); }},
-      {"ticklabels", TickLabels},
-      {"grid", Grid},
-  };
-  return RunKey(Keys, r, sub, value);
-}
+void ReadTicks(Reading& r, std::string_view value) { Ticks(r, value, false); }
+void ReadRelativeTicks(Reading& r, std::string_view value) { Ticks(r, value, true); }
 
 }  // namespace orbisk

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/Limits.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -87,7 +88,7 @@ float AngleOffset(std::string_view value) {
 
 }  // namespace
 
-void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
+std::span<const KeyEntry> GraphKeyTable() {
   using V = std::string_view;
   static constexpr KeyEntry Keys[] = {
       {"ori.x", [](Reading& r, V v) { r.S.Graph.OriX = ReadInt(v); }},
@@ -115,7 +116,11 @@ void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
       {"datarange", [](Reading& r, V v) { ReadDataRange(r.S.Graph, v); }},
       {"textcase", [](Reading& r, V v) { r.S.Graph.KeepTextCase = v == "keep"; }},
   };
-  RunKey(Keys, r, sub, value);
+  return Keys;
+}
+
+void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
+  if (!RunKey(GraphKeyTable(), r, sub, value)) NoteUnknownKey(r);
 }
 
 }  // namespace orbisk
