@@ -27,10 +27,10 @@ void Ticks(Reading& r, std::string_view value, bool relative) {
   });
 }
 
-// "DIVISOR,SUFFIX": the suffix is taken as written after the comma (its
-// blanks too, so "1000000, Mb" gives "25 Mb"); an empty divisor is 1.
 }  // namespace
 
+// "DIVISOR,SUFFIX": the suffix is taken as written after the comma (its
+// blanks too, so "1000000, Mb" gives "25 Mb"); an empty divisor is 1.
 void ReadTickLabels(Reading& r, std::string_view value) {
   const std::string_view first = GetArgument(value, ",");
   const float divisor = first.empty() ? 1.0f : ToFloat(ReadNumber(first));
