@@ -138,6 +138,9 @@ class TForm_Orbisk final : public QMainWindow {
 
   Session Session_;
   Picture BM_;
+  // The session as the last render found it: exports drawn anew start from
+  // it, as the render itself changes Session_.
+  Session Drawn_;
   BatchLog Log_;
   std::unique_ptr<ShellDialogs> OwnDialogs_;
   ShellDialogs* Dialogs_ = nullptr;

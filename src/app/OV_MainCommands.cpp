@@ -34,12 +34,12 @@ void TForm_Orbisk::Update() {
   const QByteArray text = MemoScript_->toPlainText().toUtf8();
   Session_.Log = &Log_;
   Session_.ScriptFolder = ScriptFolder_.toStdString();
-  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text)));
+  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text), &Drawn_));
 }
 
 void TForm_Orbisk::Rerender() {
   Session_.Log = &Log_;
-  FinishCommand(RenderGraph(Session_, BM_));
+  FinishCommand(RenderGraph(Session_, BM_, &Drawn_));
 }
 
 // The log lines of the command go to the memo in one batch, also when the
@@ -78,7 +78,7 @@ void TForm_Orbisk::LoadDemo(int tag) {
   const std::string_view text = DemoTextForTag(tag);
   Session_.Log = &Log_;
   Session_.ScriptFolder.clear();
-  const UpdateResult result = UpdateGraph(Session_, BM_, text);
+  const UpdateResult result = UpdateGraph(Session_, BM_, text, &Drawn_);
   if (result.Ok()) {
     SetEditorText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }

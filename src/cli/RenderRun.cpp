@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,14 +96,22 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
 // One Update: read the script into the session, then render. Returns false
 // (after saying why) when the script is refused or the render stops.
 bool Update(Session& session, Picture& picture, const Script& script, const RunStreams& streams,
-            ConsoleMessages& messages) {
+            ConsoleMessages& messages, Session* drawn) {
   messages.SetContext(std::string(Program) + ": " + script.Name);
   session.ScriptFolder = script.Folder;
-  const UpdateResult result = UpdateGraph(session, picture, script.Text);
+  const UpdateResult result = UpdateGraph(session, picture, script.Text, drawn);
   if (!result.Ok() && !result.Message.empty()) {
     streams.Err << Program << ": " << script.Name << ": " << result.Message << '\n';
   }
   return result.Ok();
+}
+
+// Vector files, scaled and antialiased pictures are drawn anew; the other
+// outputs are the shown picture itself.
+bool DrawnAnew(const CliOptions& options) {
+  if (options.Output.empty()) return false;
+  return options.Format == PictureFormat::Svg || options.Format == PictureFormat::Pdf ||
+         options.Scale > 1 || options.Smooth;
 }
 
 ExportFormat ToExportFormat(PictureFormat format) {
@@ -179,14 +188,19 @@ int RunRender(const CliOptions& options, RunStreams streams) {
   session.Messages = &messages;
   if (options.Seed) session.Random.seed(*options.Seed);
   Picture picture(session.Picture.Width, session.Picture.Height);
-  for (const Script& script : scripts) {
-    if (!Update(session, picture, script, streams, messages)) return 1;
+  // The session as the last render found it, for an output drawn anew: the
+  // render itself changes the session (data ranges, copies, random numbers).
+  std::optional<Session> drawn;
+  if (DrawnAnew(options) && !scripts.empty()) drawn.emplace();
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    Session* last = i + 1 == scripts.size() && drawn ? &*drawn : nullptr;
+    if (!Update(session, picture, scripts[i], streams, messages, last)) return 1;
   }
   if (logFile.is_open() && !logFile.flush()) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
     return 2;
   }
-  const int pictureStatus = WritePicture(options, session, picture, streams);
+  const int pictureStatus = WritePicture(options, drawn ? *drawn : session, picture, streams);
   if (options.SaveGraph.empty()) return pictureStatus;
   return std::max(pictureStatus, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
 }

@@ -36,10 +36,11 @@ bool FitPicture(Session& session, Picture& picture, UpdateResult& result) {
 
 }  // namespace
 
-UpdateResult RenderGraph(Session& session, Picture& picture) {
+UpdateResult RenderGraph(Session& session, Picture& picture, Session* drawn) {
   UpdateResult result;
   try {
     if (!FitPicture(session, picture, result)) return result;
+    if (drawn != nullptr) *drawn = session;
     const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
     OrbiskToBM(session, *canvas);
   } catch (const ArithmeticFault& fault) {
@@ -52,7 +53,8 @@ UpdateResult RenderGraph(Session& session, Picture& picture) {
   return result;
 }
 
-UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script) {
+UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
+                         Session* drawn) {
   try {
     if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
   } catch (const std::bad_alloc&) {
@@ -60,7 +62,7 @@ UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view sc
   } catch (const std::exception& failure) {
     return {UpdateOutcome::Fault, failure.what()};
   }
-  return RenderGraph(session, picture);
+  return RenderGraph(session, picture, drawn);
 }
 
 }  // namespace orbisk

@@ -24,10 +24,14 @@ struct UpdateResult {
 };
 
 // ParseGraph, then RenderGraph. What was drawn before a fault stays.
-UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script);
+UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
+                         Session* drawn = nullptr);
 
 // Resizes the picture to the session's picture size (logging when it had to
-// be limited) and runs the render pass.
-UpdateResult RenderGraph(Session& session, Picture& picture);
+// be limited) and runs the render pass. The pass changes the session (data
+// ranges, the frame, copied segments, the random generator), so an export
+// that draws the picture anew needs the session as the pass found it: when
+// `drawn` is given, it receives that copy.
+UpdateResult RenderGraph(Session& session, Picture& picture, Session* drawn = nullptr);
 
 }  // namespace orbisk

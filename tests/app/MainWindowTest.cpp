@@ -28,6 +28,8 @@
 #include "app/Snapshot.h"
 #include "app/LogMemo.h"
 #include "app/PlotView.h"
+#include "script/ParseGraph.h"
+#include "shell/PictureExport.h"
 
 namespace orbisk {
 namespace {
@@ -396,6 +398,24 @@ TEST_F(MainWindow, ExportWritesTheFormatTheNameAsksFor) {
   Window->ExportPictureFile();
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_NE(Dialogs.Errors[0].Text.find("Cannot export"), std::string::npos);
+}
+
+// The render changes the session (the radar demo's bars write their data
+// range and the frame, its series draw random numbers): an export drawn
+// anew must start from the session as read, as the shown picture did.
+TEST_F(MainWindow, ExportDrawsTheGraphOfTheShownPicture) {
+  const std::string_view radar = FindDemo("radar")->Text;
+  Window->session().Random.seed(1);
+  Type(QString::fromUtf8(radar.data(), static_cast<qsizetype>(radar.size())));
+  Window->Update();
+  Dialogs.SaveNames = {Path("shown.svg")};
+  Window->ExportPictureFile();
+  Session read;
+  read.Random.seed(1);
+  ASSERT_TRUE(ParseGraph(read, radar));
+  QString error;
+  ASSERT_TRUE(ExportPicture(read, Window->BM(), Path("read.svg"), {ExportFormat::Svg}, error));
+  EXPECT_TRUE(FileBytes(Path("shown.svg")) == FileBytes(Path("read.svg")));
 }
 
 TEST_F(MainWindow, SaveGraphWritesTheModelAndLeavesTheScriptFileAlone) {
