@@ -6,6 +6,7 @@
 
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
+#include "pass/HitIndex.h"
 #include "pass/OrbiskToBM.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
@@ -36,13 +37,20 @@ bool FitPicture(Session& session, Picture& picture, UpdateResult& result) {
 
 }  // namespace
 
-UpdateResult RenderGraph(Session& session, Picture& picture, Session* drawn) {
+UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits, Session* drawn) {
   UpdateResult result;
   try {
     if (!FitPicture(session, picture, result)) return result;
     if (drawn != nullptr) *drawn = session;
     const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
-    OrbiskToBM(session, *canvas);
+    if (session.Problems != nullptr) session.Problems->ClearPass();
+    if (hits == nullptr) {
+      OrbiskToBM(session, *canvas);
+    } else {
+      hits->Clear();
+      HitCanvas noting(*canvas, session, *hits);
+      OrbiskToBM(session, noting);
+    }
   } catch (const ArithmeticFault& fault) {
     result = {UpdateOutcome::Fault, fault.what()};
   } catch (const std::bad_alloc&) {
@@ -54,7 +62,8 @@ UpdateResult RenderGraph(Session& session, Picture& picture, Session* drawn) {
 }
 
 UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
-                         Session* drawn) {
+                         HitIndex* hits, Session* drawn) {
+  if (session.Problems != nullptr) session.Problems->Clear();
   try {
     if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
   } catch (const std::bad_alloc&) {
@@ -62,7 +71,7 @@ UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view sc
   } catch (const std::exception& failure) {
     return {UpdateOutcome::Fault, failure.what()};
   }
-  return RenderGraph(session, picture, drawn);
+  return RenderGraph(session, picture, hits, drawn);
 }
 
 }  // namespace orbisk
