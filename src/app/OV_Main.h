@@ -66,6 +66,8 @@ class TForm_Orbisk final : public QMainWindow {
   void ToggleToolBox();
   void ShowHelp();
   void ShowInfo();
+  // After a command ran out of memory: says so; the editor keeps its text.
+  void ShowOutOfMemory();
   // Loads a script file into the editor and renders it (orbisk FILE).
   bool LoadAndRender(const QString& path);
 

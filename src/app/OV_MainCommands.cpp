@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -16,6 +15,7 @@
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
+#include "platform/qt/SafeFile.h"
 #include "script/SaveScript.h"
 
 namespace orbisk {
@@ -59,6 +59,12 @@ void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
   const QString text = QStringLiteral("The graph could not be drawn:\n%1")
                            .arg(QString::fromStdString(result.Message));
   Dialogs_->ShowError(text.toStdString(), "Orbisk");
+}
+
+void TForm_Orbisk::ShowOutOfMemory() {
+  Dialogs_->ShowError("Not enough memory to finish the command. The script in the editor is "
+                      "kept; the picture may be incomplete.",
+                      "Orbisk");
 }
 
 // The document takes the text itself: the edit's own setPlainText walks the
@@ -158,15 +164,10 @@ void TForm_Orbisk::NameScriptFile(const QString& fileName) {
 void TForm_Orbisk::SaveGraphAs() {
   const QString name = Dialogs_->SaveFileName(QStringLiteral("Orbisk: Save graph"), ScriptFilter);
   if (name.isEmpty()) return;
-  const std::string text = orbisk::SaveScript(Session_);
-  QSaveFile file(name);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) {
+  QString error;
+  if (!WriteBytesSafely(name, orbisk::SaveScript(Session_), error)) {
     Dialogs_->ShowError(QStringLiteral("Cannot write %1:\n%2")
-                            .arg(QDir::toNativeSeparators(name), file.errorString())
+                            .arg(QDir::toNativeSeparators(name), error)
                             .toStdString(),
                         "Orbisk");
   }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "app/GuardedApplication.h"
 #include "app/OV_Main.h"
 #include "app/StartArguments.h"
 #include "app/dAbout.h"
@@ -35,7 +36,7 @@ void LoadStartScript(orbisk::TForm_Orbisk& window, const orbisk::StartArguments&
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(QtMessage);
-  QApplication application(argc, argv);
+  orbisk::GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbisk"));
   QApplication::setOrganizationName(QStringLiteral("QX_Orbisk"));
   const orbisk::StartArguments start = orbisk::ParseStartArguments(QApplication::arguments().mid(1));
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   orbisk::TForm_Orbisk window;
+  application.OnOutOfMemory = [&window] { window.ShowOutOfMemory(); };
   window.show();
   if (!start.NoSplash) orbisk::SplashScreen(&window);
   LoadStartScript(window, start);

@@ -8,6 +8,8 @@
 
 #include "cli/CliOptions.h"
 #include "import/Conversion.h"
+#include "model/FileBytes.h"
+#include "model/Limits.h"
 #include "model/TextDecode.h"
 
 namespace orbisk {
@@ -15,31 +17,13 @@ namespace {
 
 constexpr const char* Program = "orbisk-render";
 
-// A file's size, when it can be told, sizes the string once, so that a large
-// table is not copied again and again while the string grows.
-bool ReadBytes(std::FILE* file, std::string& bytes) {
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    std::rewind(file);
-    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-  }
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  return std::ferror(file) == 0;
-}
-
 bool ReadTable(const CliOptions& options, const RunStreams& streams, std::string& bytes) {
   const std::string name = options.Scripts.empty() ? "-" : options.Scripts.front();
-  std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");
-  const bool ok = file != nullptr && ReadBytes(file, bytes);
-  const int error = errno;
-  if (file != nullptr && file != streams.In) std::fclose(file);
-  if (!ok) {
-    streams.Err << Program << ": cannot read " << (name == "-" ? "standard input" : name) << ": "
-                << std::strerror(error) << '\n';
-  }
-  return ok;
+  FileFault fault;
+  if (ReadFileOrStream(name, streams.In, MaxTableFileBytes, bytes, fault)) return true;
+  streams.Err << Program << ": cannot read " << (name == "-" ? "standard input" : name) << ": "
+              << fault.Text << '\n';
+  return false;
 }
 
 // Refuses modes the menu does not have and more answers than the mode asks.

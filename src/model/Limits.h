@@ -34,6 +34,12 @@ inline constexpr std::int64_t MaxSeriesPoints = 1000000;
 // more text than this no longer answers to typing; such graphs are for
 // orbisk-render.
 inline constexpr std::int64_t MaxEditorScriptBytes = 256LL << 20;
+// Bytes orbisk-render reads from one script file or from standard input (as
+// many as the editor takes), and from one table to convert (a table of 1 GB
+// converts in about twice its size). Reading stops there, so an endless
+// stream ends with a message rather than taking all memory.
+inline constexpr std::size_t MaxScriptFileBytes = std::size_t{256} << 20;
+inline constexpr std::size_t MaxTableFileBytes = std::size_t{1} << 31;
 
 // Bytes of converted table text the script editor takes at once (inserting
 // 8 MB of short lines takes the editor a few seconds, 100 MB most of a

@@ -31,25 +31,10 @@ std::int32_t SegmentCount(const Session& s, const tBands& band, std::int64_t req
 void CreateSegments(Session& s, tBands& band, std::int32_t requested) {
   const ReaderState& st = s.Reader;
   const std::int32_t n = SegmentCount(s, band, requested);
-  s.Graph.ResizeSegments(band, n);
-  if (n == 0) return;
-  const double step = ToFloat((static_cast<double>(band.A2) - band.A1) / n);
-  for (std::int32_t j = 1; j <= n; ++j) {
-    tSegment& seg = band.Segments[j];
-    seg.A1 = seg.ADR1 = ToFloat(band.A1 + (j - 1) * step);
-    seg.ADR2 = ToFloat(band.A1 + j * step);
-    seg.A2 = ToFloat(static_cast<double>(seg.ADR2) - s.Graph.RightSegmentBorder);
-    seg.R1 = seg.RDR1 = 0.0f;
-    seg.R2 = seg.RDR2 = 100.0f;
-    seg.BColor = st.TheBrushColor;
-    seg.PColor = st.ThePenColor;
-    seg.PenWidth = RoundToInt(st.ThePenWidth);
-    seg.LeftBorder = 0.0f;
-    seg.Name.clear();
-    seg.IndicatorNum = 0;
-    seg.AllocatedIndicators = 102;
-    seg.Indicators.resize(1);
-  }
+  const double step = n == 0 ? 0.0 : ToFloat((static_cast<double>(band.A2) - band.A1) / n);
+  s.Graph.RemakeSegments(band, n,
+                         {band.A1, step, s.Graph.RightSegmentBorder, st.TheBrushColor,
+                          st.ThePenColor, RoundToInt(st.ThePenWidth)});
 }
 
 // "band.copysegments=S,T": band T takes band S's segment layout, without

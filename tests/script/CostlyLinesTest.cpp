@@ -1,0 +1,60 @@
+// Lines that make and discard many bands or segments, repeated by a script
+// or by include files, cost what is drawn, not what was asked for.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ReaderFixture.h"
+#include "model/Limits.h"
+
+namespace orbisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Generous for sanitizer builds; the lines below took 14 s and minutes when
+// every band and segment was made at once.
+constexpr double Budget = 5.0;
+
+class CostlyLines : public ReaderTest {
+ protected:
+  double SecondsToRead(const std::string& body, bool& read) {
+    const auto start = std::chrono::steady_clock::now();
+    read = Read(body);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
+TEST_F(CostlyLines, BandsAndSegmentsMadeAndDiscardedAgainAndAgain) {
+  std::string churn;
+  for (int i = 0; i < 500; ++i) churn += "graph.bandnum=10000\ngraph.bandnum=2\n";
+  for (int i = 0; i < 500; ++i) churn += "band.segmentnumber=100000\nband.segmentnumber=1\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(churn, read), Budget);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(S.Graph.BandNum, 2);
+  EXPECT_EQ(S.Graph.SegmentTotal(), 2);
+  EXPECT_EQ(Band(2).SegmentNumber, 1);
+  EXPECT_EQ(Seg(2, 1).ADR2, 1000.0f);
+}
+
+// Five lines that include themselves twice: ten thousand include files of
+// ten thousand bands each, cut off by the include limits.
+TEST_F(CostlyLines, ASelfIncludingScriptEndsInTime) {
+  const fs::path folder = fs::path(testing::TempDir()) / "orbisk-costly-lines";
+  fs::create_directories(folder);
+  std::ofstream(folder / "self.txt") << "graph.bandnum=10000\ngraph.bandnum=2\n"
+                                        "inc=self.txt\ninc=self.txt\n";
+  S.ScriptFolder = folder.string();
+  bool read = false;
+  EXPECT_LT(SecondsToRead("inc=self.txt", read), Budget);
+  EXPECT_TRUE(read);
+  EXPECT_EQ(S.Graph.BandNum, 2);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace orbisk
