@@ -1,8 +1,6 @@
 #include "cli/ConvertRun.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -51,9 +49,9 @@ int RunConvert(const CliOptions& options, RunStreams streams) {
   if (!CheckModeAndAnswers(mode, options.Answers.size(), streams)) return 2;
   std::string bytes;
   if (!ReadTable(options, streams, bytes)) return 2;
-  const std::string table = DecodeScriptText(bytes);
+  DecodeScriptTextInPlace(bytes);  // a large table is held once
+  const std::string script = ConvertPastedTable(mode, bytes, options.Answers);
   bytes = std::string();
-  const std::string script = ConvertPastedTable(mode, table, options.Answers);
   streams.Out.write(script.data(), static_cast<std::streamsize>(script.size()));
   streams.Out.flush();
   return streams.Out ? 0 : 2;

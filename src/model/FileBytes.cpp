@@ -17,12 +17,29 @@ std::string TooLargeText(std::size_t limit) {
   return "it holds more than " + std::to_string(limit) + " bytes";
 }
 
+// Doubles the capacity for `more` bytes, but never beyond `most`: a stream
+// that stops at the limit holds the limit, not twice it.
+void Grow(std::string& bytes, std::size_t most, std::size_t more) {
+  const std::size_t needed = bytes.size() + more;
+  if (needed <= bytes.capacity()) return;
+  if (2 * bytes.capacity() <= most) {
+    bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+    return;
+  }
+  // The string's own reserve would still double; a fresh one takes the size.
+  std::string larger;
+  larger.reserve(std::max(needed, most));
+  larger.append(bytes);
+  bytes.swap(larger);
+}
+
 // Appends what `read` gives, chunk by chunk, until it gives nothing or the
 // limit is passed by one byte. `read(buffer, size)` returns the bytes read,
 // 0 at the end, or -1 on an error (errno set).
 template <typename Read>
 bool ReadChunks(Read read, std::size_t limit, std::string& bytes, FileFault& fault) {
   char buffer[Chunk];
+  const std::size_t start = bytes.size();
   std::size_t got = 0;
   for (;;) {
     const long n = read(buffer, std::min(Chunk, limit + 1 - got));
@@ -32,6 +49,7 @@ bool ReadChunks(Read read, std::size_t limit, std::string& bytes, FileFault& fau
       fault = {false, std::strerror(errno)};
       return false;
     }
+    Grow(bytes, start + limit + 1, static_cast<std::size_t>(n));
     bytes.append(buffer, static_cast<std::size_t>(n));
     got += static_cast<std::size_t>(n);
     if (got > limit) {

@@ -112,8 +112,11 @@ void Dump(Reading& r) {
 }
 
 // Replaces every "$n" in `line` by `value` in one pass; false when the
-// line would grow beyond its limit or the budget is spent.
+// line would grow beyond its limit or the budget is spent. Looking through
+// the line is charged too: ten variables that paste each other make lines
+// of 16 MB that every later variable searches.
 bool Paste(Reading& r, std::string& line, int n, const std::string& value) {
+  if (!Charge(r, static_cast<std::int64_t>(line.size()))) return false;
   const char pattern[] = {'$', static_cast<char>('0' + n)};
   const std::string_view needle(pattern, 2);
   std::int64_t count = 0;

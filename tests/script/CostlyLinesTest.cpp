@@ -56,5 +56,25 @@ TEST_F(CostlyLines, ASelfIncludingScriptEndsInTime) {
   fs::remove_all(folder);
 }
 
+// Eight variables that each paste the next eight times make every line that
+// names the first one 16 MB long; a thousand such lines stop at the
+// reading's budget, and searching the long lines for the later variables
+// counts against it too.
+TEST_F(CostlyLines, ChainedPastingInManyLinesStaysWithinTheBudget) {
+  std::string lines;
+  for (int i = 1; i <= 8; ++i) {
+    lines += "define=$" + std::to_string(i) + ":";
+    for (int k = 0; k < 8; ++k) lines += "$" + std::to_string(i + 1);
+    lines += '\n';
+  }
+  lines += "define=$9:x\n";
+  for (int i = 0; i < 1000; ++i) lines += "variables.name=$1\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(lines, read), Budget);
+  EXPECT_TRUE(read);
+  ASSERT_FALSE(Log.Lines.empty());
+  EXPECT_TRUE(Log.Lines.back().starts_with("Limit: variables copied")) << Log.Lines.back();
+}
+
 }  // namespace
 }  // namespace orbisk
