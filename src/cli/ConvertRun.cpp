@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "cli/CliOptions.h"
 #include "import/Conversion.h"
@@ -42,6 +43,24 @@ bool CheckModeAndAnswers(int mode, std::size_t answers, const RunStreams& stream
   return true;
 }
 
+// A table of 1 GB gives a BEDPE result of 3 GB; modes whose lines convert
+// on their own are converted and written in pieces, so no result is held
+// whole. A piece ends at a line end after `Piece` bytes.
+void WriteConverted(int mode, std::string_view table, const CliOptions& options,
+                    std::ostream& out) {
+  constexpr std::size_t Piece = std::size_t{16} << 20;
+  do {
+    std::size_t end = table.size();
+    if (ConvertsLineByLine(mode) && end > Piece) {
+      end = table.find('\n', Piece);
+      end = end == std::string_view::npos ? table.size() : end + 1;
+    }
+    const std::string script = ConvertPastedTable(mode, table.substr(0, end), options.Answers);
+    out.write(script.data(), static_cast<std::streamsize>(script.size()));
+    table.remove_prefix(end);
+  } while (!table.empty() && out);
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options, RunStreams streams) {
@@ -50,9 +69,7 @@ int RunConvert(const CliOptions& options, RunStreams streams) {
   std::string bytes;
   if (!ReadTable(options, streams, bytes)) return 2;
   DecodeScriptTextInPlace(bytes);  // a large table is held once
-  const std::string script = ConvertPastedTable(mode, bytes, options.Answers);
-  bytes = std::string();
-  streams.Out.write(script.data(), static_cast<std::streamsize>(script.size()));
+  WriteConverted(mode, bytes, options, streams.Out);
   streams.Out.flush();
   return streams.Out ? 0 : 2;
 }

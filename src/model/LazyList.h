@@ -1,8 +1,9 @@
 #pragma once
-// A list numbered from 1 whose entries are made from a pattern only when the
-// list is first looked into. A script may create ten thousand bands or
+// A list numbered from 1 whose entries are made from a pattern only when
+// they are first looked at. A script may create ten thousand bands or
 // segments on one line and discard them on the next; until something reads
-// them, that costs no more than the line.
+// an entry, that costs no more than the line, and reading one entry makes
+// only that one.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,42 +21,55 @@ class LazyList {
  public:
   // Count + 1: index 0 is the unused entry.
   std::size_t size() const { return static_cast<std::size_t>(Count_) + 1; }
-  T& operator[](std::size_t i) { return Built()[i]; }
-  const T& operator[](std::size_t i) const { return Built()[i]; }
-  T& at(std::size_t i) { return Built().at(i); }
-  const T& at(std::size_t i) const { return Built().at(i); }
+  // References stay valid until the list is resized or remade.
+  T& operator[](std::size_t i) { return Entry(i); }
+  const T& operator[](std::size_t i) const { return Entry(i); }
+  T& at(std::size_t i) { return i < size() ? Entry(i) : Items_.at(size()); }
+  const T& at(std::size_t i) const { return i < size() ? Entry(i) : Items_.at(size()); }
 
-  // n + 1 entries; existing ones are kept, new ones are T{}.
+  // n entries (index 0 included); existing ones are kept, new ones are T{}.
   void resize(std::size_t n) {
-    Built().resize(n);
+    MakeAll();
+    Items_.resize(n);
     Count_ = static_cast<std::int32_t>(n) - 1;
   }
   // Entries 1..count made by `pattern` when first looked at; entries beyond
   // `count` go now.
   void Remake(std::int32_t count, Pattern pattern) {
     Items_.resize(std::min(Items_.size(), static_cast<std::size_t>(count) + 1));
+    Made_.clear();
     Count_ = count;
     Pending_ = std::move(pattern);
   }
   // Every entry made anew: none keeps anything.
   void Reset(std::int32_t count, Pattern pattern) {
-    Items_.resize(1);
+    Items_.clear();
     Remake(count, std::move(pattern));
   }
 
  private:
-  std::vector<T>& Built() const {
-    if (Pending_) {
-      Items_.resize(size());
-      for (std::int32_t i = 1; i <= Count_; ++i) Pending_->Fill(Items_[static_cast<std::size_t>(i)], i);
-      Pending_.reset();
+  // The first look after a remake sizes the storage once; each entry is
+  // then made on its own first look.
+  T& Entry(std::size_t i) const {
+    if (Items_.size() < size()) Items_.resize(size());
+    if (Pending_ && i > 0 && i < size()) {
+      if (Made_.empty()) Made_.resize(size(), false);
+      if (!Made_[i]) {
+        Pending_->Fill(Items_[i], static_cast<std::int32_t>(i));
+        Made_[i] = true;
+      }
     }
-    return Items_;
+    return Items_[i];
+  }
+  void MakeAll() {
+    for (std::size_t i = 1; i < size(); ++i) Entry(i);
+    Pending_.reset();
+    Made_.clear();
   }
 
-  // Entries made so far; while a pattern is pending, those it keeps fields of.
-  mutable std::vector<T> Items_ = std::vector<T>(1);
-  mutable std::optional<Pattern> Pending_;
+  mutable std::vector<T> Items_;
+  mutable std::vector<bool> Made_;  // while a pattern is pending
+  std::optional<Pattern> Pending_;
   std::int32_t Count_ = 0;
 };
 

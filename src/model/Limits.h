@@ -11,6 +11,11 @@ inline constexpr std::int32_t MinPictureSide = 1;
 inline constexpr std::int32_t MaxBands = 10000;
 inline constexpr std::int32_t MaxSegmentsPerBand = 100000;
 inline constexpr std::int64_t MaxSegmentsInAll = 1000000;  // over all bands
+// Bands and segments that "graph.bandnum", "band.segmentnumber" and
+// "band.copysegments" lines may make in one reading, include files counted:
+// ten times all a graph may hold, so only scripts that make and discard them
+// again and again (include cycles) reach it. Later such lines are skipped.
+inline constexpr std::int64_t MaxSegmentsMadePerReading = 10000000;
 // Steps of one PlotSegment outline: one step per three pixels of a ring of
 // radius 30000 px, far beyond any picture the limits above allow.
 inline constexpr std::int32_t MaxSegmentSteps = 65536;

@@ -1,7 +1,9 @@
 // Band selection and "band." keys: colours, extent and the segment layout.
+#include <algorithm>
 #include <string>
 
 #include "model/Limits.h"
+#include "script/FlowControl.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -47,6 +49,7 @@ void CopySegments(Reading& r, std::string_view value) {
   if (!g.HasBand(S) || !g.HasBand(T)) return;
   const std::int32_t count = g.Bands[S].SegmentNumber;
   if (SegmentCount(s, g.Bands[T], count) != count) return;
+  if (!ChargeSegmentsMade(r, "band.copysegments", count)) return;
   g.ResizeSegments(g.Bands[T], count);
   for (std::int32_t j = 1; j <= count; ++j) {
     const tSegment& from = g.Bands[S].Segments[j];
@@ -63,6 +66,12 @@ void CopySegments(Reading& r, std::string_view value) {
 
 void SegmentNumber(Reading& r, std::string_view value) {
   const std::int32_t n = ReadInt(value);
+  const tOrbisk& g = r.S.Graph;
+  const std::int64_t bands = r.S.Reader.TheBand == AllSelected ? g.BandNum
+                             : g.HasBand(r.S.Reader.TheBand)  ? 1
+                                                              : 0;
+  if (!ChargeSegmentsMade(r, "band.segmentnumber", bands * std::clamp(n, 0, MaxSegmentsPerBand)))
+    return;
   ForSelectedBands(r.S, [&](tBands& band) { CreateSegments(r.S, band, n); });
 }
 

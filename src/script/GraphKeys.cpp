@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/Limits.h"
+#include "script/FlowControl.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -17,10 +18,12 @@ std::int32_t PictureSide(const Session& s, std::string_view key, std::int32_t re
 
 // Discards all bands and makes n new ones that share the band zone equally,
 // each with one segment in the reader's colours.
-void CreateBands(Session& s, std::int32_t requested) {
+void CreateBands(Reading& r, std::int32_t requested) {
+  Session& s = r.S;
   tOrbisk& g = s.Graph;
   const ReaderState& st = s.Reader;
   const std::int32_t n = LimitCount(s, "graph.bandnum", requested, MaxBands);
+  if (!ChargeSegmentsMade(r, "graph.bandnum", n)) return;
   BandPattern pattern;
   if (n > 0) {
     pattern = {false,          ToFloat(100.0 / n), g.DR1,        g.DR2,
@@ -67,7 +70,7 @@ void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
   static constexpr KeyEntry Keys[] = {
       {"ori.x", [](Reading& r, V v) { r.S.Graph.OriX = ReadInt(v); }},
       {"ori.y", [](Reading& r, V v) { r.S.Graph.OriY = ReadInt(v); }},
-      {"bandnum", [](Reading& r, V v) { CreateBands(r.S, ReadInt(v)); }},
+      {"bandnum", [](Reading& r, V v) { CreateBands(r, ReadInt(v)); }},
       {"inborder", [](Reading& r, V v) { r.S.Graph.InBorder = ToFloat(ReadNumber(v)); }},
       {"outborder", [](Reading& r, V v) { r.S.Graph.OutBorder = ToFloat(ReadNumber(v)); }},
       {"bandcolor", [](Reading& r, V v) { r.S.Graph.BColor = r.S.Graph.PColor = ValueToColor(v); }},

@@ -168,7 +168,8 @@ TEST_F(MainWindow, SegmentPopupEditsTheTargetRangeAndRedraws) {
     Window->Update();
     Window->session().Reader.TheBand = 1;
     Window->session().Reader.TheSegment = 3;
-    for (tSegment& seg : Window->session().Graph.Bands[1].Segments) seg.PenWidth = 4;
+    auto& segments = Window->session().Graph.Bands[1].Segments;
+    for (std::size_t j = 0; j < segments.size(); ++j) segments[j].PenWidth = 4;
     const QImage before = Window->BM().Image().copy();
     Dialogs.SegmentAnswer = SegmentEditAnswer{QString::fromLatin1(c.Value), QString::fromLatin1(c.Target)};
     Window->EditSegment(c.Field);

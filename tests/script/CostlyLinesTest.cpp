@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ReaderFixture.h"
 #include "model/Limits.h"
@@ -31,14 +32,34 @@ class CostlyLines : public ReaderTest {
 TEST_F(CostlyLines, BandsAndSegmentsMadeAndDiscardedAgainAndAgain) {
   std::string churn;
   for (int i = 0; i < 500; ++i) churn += "graph.bandnum=10000\ngraph.bandnum=2\n";
-  for (int i = 0; i < 500; ++i) churn += "band.segmentnumber=100000\nband.segmentnumber=1\n";
+  churn += "band=band:1\n";
+  for (int i = 0; i < 20; ++i) churn += "band.segmentnumber=100000\nband.segmentnumber=1\n";
   bool read = false;
   EXPECT_LT(SecondsToRead(churn, read), Budget);
   ASSERT_TRUE(read);
   EXPECT_EQ(S.Graph.BandNum, 2);
   EXPECT_EQ(S.Graph.SegmentTotal(), 2);
-  EXPECT_EQ(Band(2).SegmentNumber, 1);
+  EXPECT_EQ(Band(1).SegmentNumber, 1);
   EXPECT_EQ(Seg(2, 1).ADR2, 1000.0f);
+  EXPECT_TRUE(Log.Lines.empty());
+}
+
+// Making bands and segments has a budget per reading, so that what is made
+// is bounded even where every made segment is then looked at.
+TEST_F(CostlyLines, MakingBandsAndSegmentsHasABudget) {
+  std::string lines;
+  for (int i = 0; i < 1001; ++i) lines += "graph.bandnum=10000\nband.copysegments=1,2\n";
+  lines += "graph.bandnum=3\nband.segmentnumber=5\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(lines, read), Budget);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(S.Graph.BandNum, 10000);
+  const std::string limit = "Limit: graph.bandnum skipped: lines made more than " +
+                            std::to_string(MaxSegmentsMadePerReading) +
+                            " bands and segments in one reading; later ones are skipped too";
+  EXPECT_EQ(Log.Lines, std::vector<std::string>{limit});
+  ASSERT_TRUE(Read("graph.bandnum=3"));  // a new reading has its own budget
+  EXPECT_EQ(S.Graph.BandNum, 3);
 }
 
 // Five lines that include themselves twice: ten thousand include files of
@@ -53,6 +74,7 @@ TEST_F(CostlyLines, ASelfIncludingScriptEndsInTime) {
   EXPECT_LT(SecondsToRead("inc=self.txt", read), Budget);
   EXPECT_TRUE(read);
   EXPECT_EQ(S.Graph.BandNum, 2);
+  EXPECT_EQ(Log.Lines.size(), 3u);  // the two include limits and the one of bands made
   fs::remove_all(folder);
 }
 
