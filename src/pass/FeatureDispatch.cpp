@@ -1,10 +1,10 @@
 #include "pass/FeatureDispatch.h"
 
+#include "canvas/Canvas.h"
 #include "model/Colour.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "pass/FeatureRoutines.h"
 #include "render/SegmentAccess.h"
 
