@@ -15,7 +15,7 @@
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
-#include "platform/qt/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "script/SaveScript.h"
 
 namespace orbisk {

@@ -7,7 +7,7 @@
 #include "model/FileBytes.h"
 #include "model/Limits.h"
 #include "model/TextDecode.h"
-#include "platform/qt/SafeFile.h"
+#include "shell/SafeFile.h"
 
 namespace orbisk {
 
