@@ -4,35 +4,21 @@
 
 #include "model/Limits.h"
 #include "script/FlowControl.h"
+#include "script/KaryotypeKeys.h"
 #include "script/Reading.h"
 
 namespace orbisk {
 namespace {
 
-// Calls fn for every selected band that exists: all bands, or TheBand.
-template <typename Fn>
-void ForSelectedBands(Session& s, Fn fn) {
-  tOrbisk& g = s.Graph;
-  if (s.Reader.TheBand == AllSelected) {
-    for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
-  } else if (g.HasBand(s.Reader.TheBand)) {
-    fn(g.Bands[s.Reader.TheBand]);
-  }
-}
-
-// A band's segment count, kept inside the per-band and overall limits.
 std::int32_t SegmentCount(const Session& s, const tBands& band, std::int64_t requested) {
-  const std::int64_t others = s.Graph.SegmentTotal() - band.SegmentNumber;
-  std::int64_t limit = MaxSegmentsInAll - others;
-  if (limit > MaxSegmentsPerBand) limit = MaxSegmentsPerBand;
-  return LimitCount(s, "band.segmentnumber", requested, limit);
+  return BandSegmentCount(s, band, "band.segmentnumber", requested);
 }
 
 // Recreates a band's segments: n equal steps of the band's arc, each ending
 // the segment spacer before the next one starts.
 void CreateSegments(Session& s, tBands& band, std::int32_t requested) {
-  const ReaderState& st = s.Reader;
   const std::int32_t n = SegmentCount(s, band, requested);
+  const ReaderState& st = s.Reader;
   const double step = n == 0 ? 0.0 : ToFloat((static_cast<double>(band.A2) - band.A1) / n);
   s.Graph.RemakeSegments(band, n,
                          {band.A1, step, s.Graph.RightSegmentBorder, st.TheBrushColor,
@@ -98,6 +84,22 @@ void Radius(Reading& r, std::string_view value) {
 
 }  // namespace
 
+std::int32_t BandSegmentCount(const Session& s, const tBands& band, std::string_view key,
+                              std::int64_t requested) {
+  const std::int64_t others = s.Graph.SegmentTotal() - band.SegmentNumber;
+  std::int64_t limit = MaxSegmentsInAll - others;
+  if (limit > MaxSegmentsPerBand) limit = MaxSegmentsPerBand;
+  return LimitCount(s, key, requested, limit);
+}
+
+// The look a new segment takes from the reader; its angles are the caller's
+// to set (they are set here to those of a one-segment band at 0).
+void StartSegment(const ReaderState& st, tSegment& seg) {
+  const SegmentPattern look{0.0f, 0.0, 0.0f, st.TheBrushColor, st.ThePenColor,
+                            RoundToInt(st.ThePenWidth)};
+  look.Fill(seg, 1);
+}
+
 void SelectBand(Reading& r, std::string_view value) {
   bool all = false;
   std::int32_t n = 0;
@@ -116,7 +118,12 @@ void ReadBandKey(Reading& r, std::string_view sub, std::string_view value) {
       {"copysegments", CopySegments}, {"segmentnumber", SegmentNumber},
       {"color", Colours<BothFields>}, {"brush.color", Colours<BrushField>},
       {"pen.color", Colours<PenField>}, {"arc", Arc},
-      {"radius", Radius},
+      {"radius", Radius}, {"karyotype", ReadKaryotypeKey},
+      {"karyotype.select", KaryotypeOption<&KaryotypeOptions::Select>},
+      {"karyotype.reverse", KaryotypeOption<&KaryotypeOptions::Reverse>},
+      {"karyotype.scale", KaryotypeOption<&KaryotypeOptions::Scale>},
+      {"karyotype.bands", KaryotypeOption<&KaryotypeOptions::Bands>},
+      {"karyotype.labels", KaryotypeOption<&KaryotypeOptions::Labels>},
   };
   if (!RunKey(Keys, r, sub, value)) ReadSegmentAndBelow(r, sub, value);
 }
