@@ -1,6 +1,7 @@
 // orbisk: the desktop program.
 //   orbisk [/nosplash] [FILE | --demo NAME]
 #include <cstdio>
+#include <string_view>
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 #include "app/StartArguments.h"
 #include "app/dAbout.h"
 #include "demos/DemoScripts.h"
+#include "model/Version.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ void LoadStartScript(orbisk::TForm_Orbisk& window, const orbisk::StartArguments&
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(QtMessage);
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--version") {
+      std::printf("orbisk %s\n", orbisk::OrbiskVersion);
+      return 0;
+    }
+  }
   orbisk::GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbisk"));
   QApplication::setOrganizationName(QStringLiteral("QX_Orbisk"));
@@ -49,6 +57,7 @@ int main(int argc, char** argv) {
   application.OnOutOfMemory = [&window] { window.ShowOutOfMemory(); };
   window.show();
   if (!start.NoSplash) orbisk::SplashScreen(&window);
+  window.OfferRecovery();
   LoadStartScript(window, start);
   return QApplication::exec();
 }
