@@ -1,4 +1,6 @@
 // The main window's commands: Update, the script files, demos, keys.
+#include <optional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -11,12 +13,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/FindBar.h"
 #include "app/KeyCommands.h"
 #include "app/LivePreview.h"
 #include "app/OV_Main.h"
 #include "app/PlotView.h"
 #include "app/ProblemsPane.h"
 #include "app/ScriptEditor.h"
+#include "app/ScriptHighlighter.h"
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
@@ -26,6 +30,8 @@
 namespace orbisk {
 
 namespace {
+
+constexpr qsizetype MaxHighlightedChars = 2'000'000;
 
 const QString ScriptFilter = QStringLiteral("ASCII text (*.txt);;Any file (*)");
 
@@ -82,6 +88,9 @@ void TForm_Orbisk::ShowOutOfMemory() {
 // top.
 void TForm_Orbisk::SetEditorText(const QString& text) {
   QTextDocument* document = MemoScript_->document();
+  // Colouring walks every line once; very long scripts stay plain, so that
+  // opening them stays quick.
+  Highlighter_->setDocument(text.size() > MaxHighlightedChars ? nullptr : document);
   document->setPlainText(text);
   MemoScript_->moveCursor(QTextCursor::Start);
   document->setModified(false);
@@ -275,6 +284,17 @@ bool TForm_Orbisk::HandleKey(QObject* watched, QKeyEvent* key) {
   if (widget == nullptr || widget->window() != this) return false;
   QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
   if (widget != target) return false;
+  // Ctrl+F, Ctrl+H and Ctrl+L in the editor open its find bar.
+  if (widget == MemoScript_ && key->modifiers() == Qt::ControlModifier) {
+    const auto mode = key->key() == Qt::Key_F   ? std::optional(TFindBar::Mode::Find)
+                      : key->key() == Qt::Key_H ? std::optional(TFindBar::Mode::Replace)
+                      : key->key() == Qt::Key_L ? std::optional(TFindBar::Mode::GoToLine)
+                                                : std::nullopt;
+    if (mode) {
+      FindBar_->Open(*mode);
+      return true;
+    }
+  }
   const KeyDecision decision = ClassifyKey(key->key(), key->modifiers(), widget == MemoScript_);
   switch (decision.Command) {
     case KeyCommand::None: break;
