@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include <QString>
 
 #include "cli/CliOptions.h"
 #include "cli/SaveGraphRun.h"
 #include "demos/DemoScripts.h"
+#include "model/FileBytes.h"
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "model/TextDecode.h"
@@ -50,19 +49,6 @@ class StreamLog final : public LogSink {
   std::ostream& Out_;
 };
 
-bool ReadAll(std::FILE* file, std::string& text) {
-  // A regular file's size known up front spares copying the text as it
-  // grows (directories and pipes report no usable size).
-  struct stat status {};
-  if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    text.reserve(static_cast<std::size_t>(status.st_size));
-  }
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  return std::ferror(file) == 0;
-}
-
 // Reads every script before the first Update, so that a missing file stops
 // the run before anything is drawn.
 bool ReadScripts(const CliOptions& options, const RunStreams& streams,
@@ -79,13 +65,9 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
   for (const std::string& name : options.Scripts) {
     Script script{name == "-" ? "standard input" : name, {}, {}, {}};
     script.ProblemName = script.Name;
-    std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");
-    bool ok = file != nullptr && ReadAll(file, script.Text);
-    const int error = errno;
-    if (file != nullptr && file != streams.In) std::fclose(file);
-    if (!ok) {
-      streams.Err << Program << ": cannot read " << script.Name << ": " << std::strerror(error)
-                  << '\n';
+    FileFault fault;
+    if (!ReadFileOrStream(name, streams.In, MaxScriptFileBytes, script.Text, fault)) {
+      streams.Err << Program << ": cannot read " << script.Name << ": " << fault.Text << '\n';
       return false;
     }
     DecodeScriptTextInPlace(script.Text);

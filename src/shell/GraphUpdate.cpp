@@ -54,7 +54,7 @@ UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits, Ses
   } catch (const ArithmeticFault& fault) {
     result = {UpdateOutcome::Fault, fault.what()};
   } catch (const std::bad_alloc&) {
-    result = {UpdateOutcome::NoMemory, "not enough memory to draw the graph"};
+    result = {UpdateOutcome::NoMemory, "Not enough memory to draw the graph"};
   } catch (const std::exception& failure) {
     result = {UpdateOutcome::Fault, failure.what()};
   }
@@ -67,7 +67,7 @@ UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view sc
   try {
     if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
   } catch (const std::bad_alloc&) {
-    return {UpdateOutcome::NoMemory, "not enough memory to read the script"};
+    return {UpdateOutcome::NoMemory, "Not enough memory to read the script"};
   } catch (const std::exception& failure) {
     return {UpdateOutcome::Fault, failure.what()};
   }
