@@ -1,0 +1,197 @@
+#include "LabelGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <unordered_map>
+
+namespace orbisk::testing {
+namespace {
+
+constexpr double Radians = 3.14159265358979323846 / 180.0;
+constexpr double Cell = 64;
+
+double Turn(double a) {
+  double t = std::fmod(a, 360.0);
+  return t < 0 ? t + 360.0 : t;
+}
+
+Point2 Direction(double angle) {
+  return {std::sin(angle * Radians), -std::cos(angle * Radians)};
+}
+
+// Separating axis test on two convex outlines (a segment is one of two points).
+bool Overlap(std::span<const Point2> a, std::span<const Point2> b, double slack) {
+  for (const auto poly : {a, b}) {
+    for (std::size_t k = 0; k < poly.size(); ++k) {
+      const Point2 p = poly[k], q = poly[(k + 1) % poly.size()];
+      const double nx = q.Y - p.Y, ny = p.X - q.X;
+      const double len = std::hypot(nx, ny);
+      if (len == 0) continue;
+      double amin = 1e300, amax = -1e300, bmin = 1e300, bmax = -1e300;
+      for (const Point2& v : a) {
+        const double d = (v.X * nx + v.Y * ny) / len;
+        amin = std::min(amin, d), amax = std::max(amax, d);
+      }
+      for (const Point2& v : b) {
+        const double d = (v.X * nx + v.Y * ny) / len;
+        bmin = std::min(bmin, d), bmax = std::max(bmax, d);
+      }
+      if (amax <= bmin + slack || bmax <= amin + slack) return false;
+    }
+  }
+  return true;
+}
+
+std::int64_t Key(std::int64_t cx, std::int64_t cy) { return (cx << 32) ^ (cy & 0xFFFFFFFF); }
+
+// Quads by the grid cells their bounding boxes touch.
+struct Grid {
+  std::unordered_map<std::int64_t, std::vector<std::size_t>> Cells;
+  template <typename F>
+  void ForCells(const Quad& q, F f) const {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Point2& p : q) {
+      x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y), x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+    }
+    for (auto cx = static_cast<std::int64_t>(std::floor(x0 / Cell)); cx * Cell <= x1; ++cx) {
+      for (auto cy = static_cast<std::int64_t>(std::floor(y0 / Cell)); cy * Cell <= y1; ++cy) {
+        f(Key(cx, cy));
+      }
+    }
+  }
+};
+
+struct Arc {
+  double Radius, Low, High;
+  std::size_t Owner;
+};
+struct Ray {
+  double Angle, Low, High;
+  std::size_t Owner;
+};
+
+bool RayCrossesArc(const Ray& r, const Arc& a) {
+  const double eps = 1e-9;
+  if (!(r.Low + eps < a.Radius && a.Radius < r.High - eps)) return false;
+  for (int k = -2; k <= 2; ++k) {
+    const double t = r.Angle + 360.0 * k;
+    if (a.Low + eps < t && t < a.High - eps) return true;
+  }
+  return false;
+}
+
+void Pieces(std::span<const Leader> leaders, std::vector<Arc>& arcs, std::vector<Ray>& rays) {
+  for (std::size_t i = 0; i < leaders.size(); ++i) {
+    const Leader& l = leaders[i];
+    if (l.Move == 0) {
+      rays.push_back({l.Anchor, std::min(l.From, l.To), std::max(l.From, l.To), i});
+      continue;
+    }
+    arcs.push_back({l.Bend, std::min(l.Anchor, l.Anchor + l.Move),
+                    std::max(l.Anchor, l.Anchor + l.Move), i});
+    rays.push_back({l.Anchor, std::min(l.From, l.Bend), std::max(l.From, l.Bend), i});
+    rays.push_back({l.Anchor + l.Move, std::min(l.Bend, l.To), std::max(l.Bend, l.To), i});
+  }
+}
+
+std::string Pair(std::size_t a, std::size_t b) { return std::to_string(a) + " " + std::to_string(b); }
+
+}  // namespace
+
+Quad LabelQuad(double angle, double near, double far, double across) {
+  const Point2 u = Direction(angle), t{u.Y * -1.0, u.X};
+  const double h = across / 2;
+  return {{{u.X * near - t.X * h, u.Y * near - t.Y * h},
+           {u.X * near + t.X * h, u.Y * near + t.Y * h},
+           {u.X * far + t.X * h, u.Y * far + t.Y * h},
+           {u.X * far - t.X * h, u.Y * far - t.Y * h}}};
+}
+
+std::string FirstOverlap(std::span<const Quad> quads, double slack) {
+  Grid grid;
+  std::vector<std::size_t> seen(quads.size(), SIZE_MAX);
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    std::string found;
+    grid.ForCells(quads[i], [&](std::int64_t key) {
+      auto& cell = grid.Cells[key];
+      for (const std::size_t j : cell) {
+        if (found.empty() && seen[j] != i && Overlap(quads[i], quads[j], slack)) found = Pair(j, i);
+        seen[j] = i;
+      }
+      cell.push_back(i);
+    });
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+std::string FirstLeaderCrossing(std::span<const Leader> leaders) {
+  std::vector<Arc> arcs;
+  std::vector<Ray> rays;
+  Pieces(leaders, arcs, rays);
+  std::vector<std::vector<std::size_t>> buckets(360);
+  for (std::size_t k = 0; k < arcs.size(); ++k) {
+    const auto first = static_cast<long>(std::floor(arcs[k].Low));
+    const auto last = std::min(static_cast<long>(std::floor(arcs[k].High)), first + 359);
+    for (long b = first; b <= last; ++b) buckets[static_cast<std::size_t>(((b % 360) + 360) % 360)].push_back(k);
+  }
+  for (const Ray& r : rays) {
+    for (const std::size_t k : buckets[static_cast<std::size_t>(Turn(r.Angle)) % 360]) {
+      if (arcs[k].Owner != r.Owner && RayCrossesArc(r, arcs[k])) return Pair(arcs[k].Owner, r.Owner);
+    }
+  }
+  std::map<double, std::vector<const Arc*>> byRadius;
+  for (const Arc& a : arcs) byRadius[a.Radius].push_back(&a);
+  for (auto& [radius, list] : byRadius) {
+    std::sort(list.begin(), list.end(), [](const Arc* a, const Arc* b) { return a->Low < b->Low; });
+    for (std::size_t k = 1; k < list.size(); ++k) {
+      if (list[k]->Low < list[k - 1]->High - 1e-9) return Pair(list[k - 1]->Owner, list[k]->Owner);
+    }
+  }
+  return {};
+}
+
+std::string FirstLeaderThroughBox(std::span<const Leader> leaders, std::span<const Quad> quads) {
+  Grid grid;
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    grid.ForCells(quads[i], [&](std::int64_t key) { grid.Cells[key].push_back(i); });
+  }
+  for (std::size_t i = 0; i < leaders.size(); ++i) {
+    const Leader& l = leaders[i];
+    const Point2 u = Direction(l.Anchor + l.Move);
+    const std::array<Point2, 2> seg{{{u.X * l.Bend, u.Y * l.Bend}, {u.X * l.To, u.Y * l.To}}};
+    const double length = std::abs(l.To - l.Bend);
+    for (double s = 0; s <= length + Cell / 2; s += Cell / 2) {
+      const double r = std::min(l.Bend, l.To) + std::min(s, length);
+      const auto cx = static_cast<std::int64_t>(std::floor(u.X * r / Cell));
+      const auto cy = static_cast<std::int64_t>(std::floor(u.Y * r / Cell));
+      for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          const auto it = grid.Cells.find(Key(cx + dx, cy + dy));
+          if (it == grid.Cells.end()) continue;
+          for (const std::size_t j : it->second) {
+            if (j != i && Overlap(seg, quads[j], 1e-6)) return "leader " + Pair(i, j);
+          }
+        }
+      }
+    }
+  }
+  return {};
+}
+
+bool OrderKept(std::span<const double> anchors, std::span<const double> angles) {
+  std::vector<std::size_t> order(anchors.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return Turn(anchors[a]) < Turn(anchors[b]); });
+  int back = 0;
+  for (std::size_t p = 0; p < order.size() && order.size() > 1; ++p) {
+    const std::size_t q = (p + 1) % order.size();
+    if (Turn(angles[order[q]]) < Turn(angles[order[p]])) ++back;
+  }
+  return back <= 1;
+}
+
+}  // namespace orbisk::testing

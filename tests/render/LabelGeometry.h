@@ -1,0 +1,45 @@
+#pragma once
+// Independent checks of placed labels: boxes as quadrilaterals in pixels
+// (no two may overlap), leader lines as polar pieces (no two may cross, none
+// may pass through a box), the order around the circle.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orbisk::testing {
+
+struct Point2 {
+  double X = 0, Y = 0;
+};
+using Quad = std::array<Point2, 4>;
+
+// A box along the centre line at `angle` (degrees clockwise from the top,
+// y downward) from radius `near` to `far`, `across` pixels wide.
+Quad LabelQuad(double angle, double near, double far, double across);
+
+// The first pair of quads that overlap by more than `slack` pixels, as
+// "i j", or empty. Quads are bucketed on a grid, so large sets stay cheap.
+std::string FirstOverlap(std::span<const Quad> quads, double slack = 1e-6);
+
+// A leader line: radial at the anchor from `from` to `bend`, an arc at
+// `bend` over `move` degrees, radial at anchor + move from `bend` to `to`.
+struct Leader {
+  double Anchor = 0, Move = 0;
+  double From = 0, Bend = 0, To = 0;
+};
+
+// The first pair of leaders where a radial piece of one crosses an arc of
+// the other, or two arcs lie on one another, as "i j"; empty when none.
+std::string FirstLeaderCrossing(std::span<const Leader> leaders);
+
+// The first leader whose last radial piece passes through a box other than
+// its own (quads[i] belongs to leaders[i]), as "leader i box j"; or empty.
+std::string FirstLeaderThroughBox(std::span<const Leader> leaders, std::span<const Quad> quads);
+
+// True when `angles`, taken in the order of `anchors` (ties by index),
+// go round the circle once: at most one step backward, wrap included.
+bool OrderKept(std::span<const double> anchors, std::span<const double> angles);
+
+}  // namespace orbisk::testing
