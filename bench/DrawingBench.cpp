@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "FeatureModels.h"
+#include "canvas/RecordingCanvas.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
 
 namespace {
 

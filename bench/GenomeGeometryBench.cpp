@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "GenomeScript.h"
+#include "canvas/RecordingCanvas.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
 #include "script/ParseGraph.h"
 
 namespace {

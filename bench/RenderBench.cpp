@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "canvas/RecordingCanvas.h"
 #include "model/Session.h"
-#include "platform/RecordingCanvas.h"
 #include "pass/OrbiskToBM.h"
 #include "script/ParseGraph.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "canvas/RecordingCanvas.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
 #include "script/ParseGraph.h"
 #include "tracks/BarSeries.h"
 #include "tracks/HeatMap.h"

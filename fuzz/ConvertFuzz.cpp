@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "canvas/RecordingCanvas.h"
 #include "import/Conversion.h"
 #include "model/ArithmeticFault.h"
 #include "model/IncludeSource.h"
@@ -16,7 +17,6 @@
 #include "model/Session.h"
 #include "model/TextDecode.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
 #include "script/ParseGraph.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/qt/GuardClip.h"
+#include "raster/GuardClip.h"
 
 namespace {
 

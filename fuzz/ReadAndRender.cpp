@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "canvas/RecordingCanvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
 #include "model/TextDecode.h"
-#include "platform/RecordingCanvas.h"
 #include "pass/OrbiskToBM.h"
 #include "script/ParseGraph.h"
 

@@ -6,8 +6,8 @@
 
 #include "../FeatureModels.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
+#include "shell/Picture.h"
 
 namespace {
 

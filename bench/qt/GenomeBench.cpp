@@ -16,11 +16,11 @@
 
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
-#include "platform/qt/PictureExport.h"
 #include "platform/qt/QtCanvas.h"
-#include "render/Antialiasing.h"
+#include "raster/Antialiasing.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
+#include "shell/PictureExport.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "model/Session.h"
-#include "platform/qt/Picture.h"
-#include "platform/qt/QtCanvas.h"
-#include "render/Antialiasing.h"
 #include "pass/OrbiskToBM.h"
+#include "platform/qt/QtCanvas.h"
+#include "raster/Antialiasing.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
 
 namespace {
 

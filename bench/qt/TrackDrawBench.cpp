@@ -8,9 +8,9 @@
 #include "model/Orbisk.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
 
 namespace {
 

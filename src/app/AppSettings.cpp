@@ -1,6 +1,6 @@
 #include "app/AppSettings.h"
 
-#include "platform/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 namespace orbisk {
 

@@ -12,8 +12,8 @@
 #include "app/SegmentEdit.h"
 #include "model/LogSink.h"
 #include "model/Session.h"
-#include "platform/qt/GraphUpdate.h"
-#include "platform/qt/Picture.h"
+#include "shell/GraphUpdate.h"
+#include "shell/Picture.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -14,13 +14,13 @@
 
 #include "app/HelpPage.h"
 #include "app/OV_Main.h"
-#include "app/Snapshot.h"
 #include "app/PlotView.h"
 #include "app/PointerReadout.h"
 #include "app/ShellDialogs.h"
+#include "app/Snapshot.h"
 #include "app/ToolActions.h"
 #include "app/ViewMath.h"
-#include "platform/qt/PictureExport.h"
+#include "shell/PictureExport.h"
 
 namespace orbisk {
 

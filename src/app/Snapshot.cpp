@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "platform/qt/Picture.h"
-#include "render/Antialiasing.h"
+#include "raster/Antialiasing.h"
+#include "shell/Picture.h"
 
 namespace orbisk {
 

@@ -21,10 +21,10 @@
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "model/TextDecode.h"
-#include "platform/qt/ConsoleMessages.h"
-#include "platform/qt/GraphUpdate.h"
-#include "platform/qt/Picture.h"
-#include "platform/qt/PictureExport.h"
+#include "shell/ConsoleMessages.h"
+#include "shell/GraphUpdate.h"
+#include "shell/Picture.h"
+#include "shell/PictureExport.h"
 
 namespace orbisk {
 

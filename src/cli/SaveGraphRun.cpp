@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "model/Session.h"
-#include "platform/qt/SafeFile.h"
 #include "script/SaveScript.h"
+#include "shell/SafeFile.h"
 
 namespace orbisk {
 

@@ -11,7 +11,7 @@
 #include "import/Conversion.h"
 #include "importui/PromptDialogs.h"
 #include "model/Limits.h"
-#include "platform/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 namespace orbisk {
 namespace {

@@ -1,11 +1,11 @@
 #include "pass/FeatureDispatch.h"
 
+#include "canvas/Canvas.h"
 #include "model/Colour.h"
 #include "model/FeatureFields.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "pass/FeatureRoutines.h"
 #include "render/SegmentAccess.h"
 

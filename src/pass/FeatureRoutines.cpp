@@ -1,10 +1,10 @@
 #include "pass/FeatureRoutines.h"
 
+#include "canvas/Canvas.h"
 #include "model/FeatureFields.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "pass/FeatureDispatch.h"
 #include "pass/LinePoints.h"
 #include "render/PlotMarker.h"

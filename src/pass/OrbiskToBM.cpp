@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Colour.h"
 #include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "pass/FeatureDispatch.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"

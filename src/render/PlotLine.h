@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace orbisk {
 

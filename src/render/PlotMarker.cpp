@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "canvas/Canvas.h"
 #include "model/ScriptText.h"
-#include "platform/Canvas.h"
 #include "render/PolarGeometry.h"
 
 namespace orbisk {

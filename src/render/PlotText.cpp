@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "canvas/Canvas.h"
 #include "model/Limits.h"
 #include "model/LogSink.h"
 #include "model/ScriptText.h"
-#include "platform/Canvas.h"
 #include "render/PolarGeometry.h"
 #include "render/TextShortForm.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "render/SegmentAccess.h"
 
 namespace orbisk {

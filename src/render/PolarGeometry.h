@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <span>
 
+#include "canvas/Canvas.h"
 #include "model/Colour.h"
 #include "model/ScriptText.h"
-#include "platform/Canvas.h"
 
 namespace orbisk {
 

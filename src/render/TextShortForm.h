@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace orbisk {
 

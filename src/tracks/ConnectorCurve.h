@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace orbisk {
 

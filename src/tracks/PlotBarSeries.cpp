@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "render/SegmentAccess.h"
 #include "tracks/BarSeries.h"
 #include "tracks/TrackCall.h"

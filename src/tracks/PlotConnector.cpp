@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 #include "tracks/ConnectorCurve.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
-#include "platform/Canvas.h"
 #include "render/PlotText.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"

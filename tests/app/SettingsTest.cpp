@@ -11,7 +11,7 @@
 #include "FakeDialogs.h"
 #include "app/AppSettings.h"
 #include "app/OV_Main.h"
-#include "platform/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 namespace orbisk {
 namespace {

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "platform/qt/Picture.h"
+#include "shell/Picture.h"
 
 namespace orbisk {
 namespace {

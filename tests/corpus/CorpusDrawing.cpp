@@ -7,10 +7,10 @@
 
 #include "model/Limits.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
-#include "platform/qt/PictureExport.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
+#include "shell/PictureExport.h"
 #include "support/RunTool.h"
 
 namespace orbisk::test {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "canvas/RecordingCanvas.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
 #include "script/ParseGraph.h"
 
 namespace orbisk {

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "importui/ConvertButton.h"
-#include "platform/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 namespace orbisk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/ConsoleMessages.h"
+#include "shell/ConsoleMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/qt/OutlineThin.h"
+#include "raster/OutlineThin.h"
 
 namespace orbisk {
 namespace {

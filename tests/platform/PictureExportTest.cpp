@@ -15,10 +15,10 @@
 
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
-#include "platform/qt/PictureExport.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
+#include "shell/PictureExport.h"
 
 namespace orbisk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/Picture.h"
+#include "shell/Picture.h"
 
 #include <gtest/gtest.h>
 

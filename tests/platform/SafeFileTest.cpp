@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/qt/SafeFile.h"
+#include "shell/SafeFile.h"
 
 namespace orbisk {
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "RenderTestModel.h"
+#include "canvas/RecordingCanvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/ScriptText.h"
 #include "pass/LinePoints.h"
-#include "platform/RecordingCanvas.h"
 #include "render/PlotLine.h"
-#include "RenderTestModel.h"
 
 namespace orbisk {
 namespace {

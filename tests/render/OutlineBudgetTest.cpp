@@ -4,9 +4,9 @@
 
 #include <chrono>
 
+#include "canvas/RecordingCanvas.h"
 #include "model/Limits.h"
 #include "model/Session.h"
-#include "platform/RecordingCanvas.h"
 #include "pass/OrbiskToBM.h"
 #include "render/PolarGeometry.h"
 #include "script/ParseGraph.h"

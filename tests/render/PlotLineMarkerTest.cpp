@@ -7,14 +7,14 @@
 #include <limits>
 #include <vector>
 
+#include "RenderTestModel.h"
+#include "canvas/RecordingCanvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/FeatureFields.h"
 #include "pass/FeatureRoutines.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
 #include "render/PlotLine.h"
 #include "render/PlotMarker.h"
-#include "RenderTestModel.h"
 
 namespace orbisk {
 namespace {

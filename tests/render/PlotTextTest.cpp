@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "RenderTestModel.h"
+#include "canvas/RecordingCanvas.h"
 #include "model/Limits.h"
 #include "model/LogSink.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/RecordingCanvas.h"
 #include "render/PlotText.h"
 #include "render/TextShortForm.h"
-#include "RenderTestModel.h"
 
 namespace orbisk {
 namespace {

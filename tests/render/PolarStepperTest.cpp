@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 #include "render/PolarGeometry.h"
 
 namespace orbisk {

@@ -1,7 +1,7 @@
 // The recording canvas the geometry tests rely on.
 #include <gtest/gtest.h>
 
-#include "platform/RecordingCanvas.h"
+#include "canvas/RecordingCanvas.h"
 
 namespace orbisk {
 namespace {

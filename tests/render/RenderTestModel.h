@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "canvas/RecordingCanvas.h"
 #include "model/Orbisk.h"
 #include "model/Session.h"
-#include "platform/RecordingCanvas.h"
 
 namespace orbisk::test {
 

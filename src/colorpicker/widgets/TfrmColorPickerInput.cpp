@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "platform/qt/SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 #include "colorpicker/widgets/PickerControls.h"
 #include "colorpicker/widgets/TfrmColorPicker.h"

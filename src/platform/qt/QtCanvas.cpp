@@ -15,13 +15,13 @@
 #include <QTransform>
 
 #include "platform/qt/GlyphPathCache.h"
-#include "platform/qt/GuardClip.h"
-#include "platform/qt/OutlineThin.h"
 #include "platform/qt/QtColour.h"
-#include "platform/qt/RasterFill.h"
-#include "platform/qt/RasterOutline.h"
-#include "platform/qt/RasterQueue.h"
-#include "platform/qt/RasterStroke.h"
+#include "raster/GuardClip.h"
+#include "raster/OutlineThin.h"
+#include "raster/RasterFill.h"
+#include "raster/RasterOutline.h"
+#include "raster/RasterQueue.h"
+#include "raster/RasterStroke.h"
 
 namespace orbisk {
 

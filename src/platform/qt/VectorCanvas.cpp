@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QString>
 
-#include "platform/qt/OutlineThin.h"
 #include "platform/qt/QtCanvas.h"
+#include "raster/OutlineThin.h"
 
 namespace orbisk {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/qt/GuardClip.h"
+#include "canvas/Canvas.h"
+#include "raster/GuardClip.h"
 
 class QFont;
 class QImage;

@@ -1,4 +1,4 @@
-#include "platform/qt/RasterStroke.h"
+#include "raster/RasterStroke.h"
 
 #include <algorithm>
 #include <array>

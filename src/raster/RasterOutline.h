@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/qt/RasterFill.h"
+#include "raster/RasterFill.h"
 
 namespace orbisk {
 

@@ -1,4 +1,4 @@
-#include "render/Antialiasing.h"
+#include "raster/Antialiasing.h"
 
 #include <cstring>
 #include <vector>

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/GuardClip.h"
-#include "platform/qt/RasterFill.h"
-#include "platform/qt/RasterStroke.h"
+#include "raster/GuardClip.h"
+#include "raster/RasterFill.h"
+#include "raster/RasterStroke.h"
 
 namespace orbisk {
 

@@ -1,4 +1,4 @@
-#include "platform/RecordingCanvas.h"
+#include "canvas/RecordingCanvas.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/qt/GuardClip.h"
-#include "platform/qt/RasterFill.h"
+#include "raster/GuardClip.h"
+#include "raster/RasterFill.h"
 
 namespace orbisk {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace orbisk {
 

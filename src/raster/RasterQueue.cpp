@@ -1,9 +1,9 @@
-#include "platform/qt/RasterQueue.h"
+#include "raster/RasterQueue.h"
 
 #include <array>
 #include <utility>
 
-#include "platform/qt/RasterOutline.h"
+#include "raster/RasterOutline.h"
 
 namespace orbisk {
 

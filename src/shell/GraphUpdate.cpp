@@ -1,4 +1,4 @@
-#include "platform/qt/GraphUpdate.h"
+#include "shell/GraphUpdate.h"
 
 #include <exception>
 #include <memory>
@@ -7,9 +7,9 @@
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
+#include "shell/Picture.h"
 
 namespace orbisk {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/RasterFill.h"
+#include "raster/RasterFill.h"
 
 #include <algorithm>
 

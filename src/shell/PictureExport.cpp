@@ -1,4 +1,4 @@
-#include "platform/qt/PictureExport.h"
+#include "shell/PictureExport.h"
 
 #include <algorithm>
 #include <exception>
@@ -13,12 +13,12 @@
 #include "pass/OrbiskToBM.h"
 #include "platform/qt/ExactPalette.h"
 #include "platform/qt/PdfCanvas.h"
-#include "platform/qt/Picture.h"
 #include "platform/qt/PngEncode.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/SafeFile.h"
 #include "platform/qt/SvgCanvas.h"
-#include "render/Antialiasing.h"
+#include "raster/Antialiasing.h"
+#include "shell/Picture.h"
+#include "shell/SafeFile.h"
 
 namespace orbisk {
 namespace {

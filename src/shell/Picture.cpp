@@ -1,4 +1,4 @@
-#include "platform/qt/Picture.h"
+#include "shell/Picture.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "model/Limits.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/SafeFile.h"
+#include "shell/SafeFile.h"
 
 namespace orbisk {
 

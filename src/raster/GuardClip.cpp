@@ -1,4 +1,4 @@
-#include "platform/qt/GuardClip.h"
+#include "raster/GuardClip.h"
 
 #include <utility>
 

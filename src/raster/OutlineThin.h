@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/qt/GuardClip.h"
+#include "canvas/Canvas.h"
+#include "raster/GuardClip.h"
 
 namespace orbisk {
 

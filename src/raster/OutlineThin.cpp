@@ -1,4 +1,4 @@
-#include "platform/qt/OutlineThin.h"
+#include "raster/OutlineThin.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-#include "render/Antialiasing.h"
+#include "raster/Antialiasing.h"
 
 namespace orbisk {
 

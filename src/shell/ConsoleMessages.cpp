@@ -1,4 +1,4 @@
-#include "platform/qt/ConsoleMessages.h"
+#include "shell/ConsoleMessages.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/SafeFile.h"
+#include "shell/SafeFile.h"
 
 #include <QSaveFile>
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "render/Antialiasing.h"
+#include "raster/Antialiasing.h"
 
 namespace orbisk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/RasterOutline.h"
+#include "raster/RasterOutline.h"
 
 #include <cstdlib>
 #include <utility>
