@@ -7,6 +7,7 @@
 #include "model/Limits.h"
 #include "model/LogSink.h"
 #include "model/ScriptText.h"
+#include "render/CurvedText.h"
 #include "render/PolarGeometry.h"
 #include "render/TextShortForm.h"
 
@@ -86,17 +87,24 @@ void PlotText(Canvas& canvas, std::int32_t Mode, float X, float Y, float A, floa
   std::string_view text = TheList;
   std::int32_t mode = Mode;
   TextStyle flags;
+  bool curved = false;
   if (const std::size_t bar = TheList.find('|'); bar != std::string_view::npos) {
     const ShortFormResult applied = ApplyShortForm(TheList.substr(0, bar), canvas.Font(), Mode);
     if (!(applied.Font == canvas.Font())) canvas.SetFont(applied.Font);
     mode = applied.Mode;
     flags = applied.Flags;
+    curved = applied.Curved;
     text = TheList.substr(bar + 1);
   }
   if (text.empty()) return;
   if (text.size() > MaxTextBytes) {
     LogCut(log, text.size());
     text = CutText(text);
+  }
+  if (curved) {
+    canvas.SetBrushClear();
+    PlotCurvedText(canvas, X, Y, A, R, text, flags);
+    return;
   }
   // The drawn cell is the size in pixels, smaller than the measured font in
   // points; these factors are the only correction for it.

@@ -21,7 +21,8 @@ inline constexpr std::int32_t TextAlong = 5;       // "A", drawn as horizontal
 // Draws the text of TheList ("short form|text", or just text without "|")
 // at angle A (absolute degrees) and radius R (pixels) about (X, Y). The
 // short form changes the canvas font for good and may set the mode; Mode is
-// used otherwise. An empty text draws nothing. A text longer than
+// used otherwise. A short form with "O:curved" bends the text along the
+// circle of radius R (PlotCurvedText). An empty text draws nothing. A text longer than
 // MaxTextBytes is cut, with a "Limit:" line to `log` when one is given.
 void PlotText(Canvas& canvas, std::int32_t Mode, float X, float Y, float A, float R,
               std::string_view TheList, LogSink* log = nullptr);

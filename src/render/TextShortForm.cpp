@@ -36,6 +36,7 @@ void ApplyItem(std::string_view key, std::string_view value, ShortFormResult& r)
     r.Font.Color = ValueToColor(value);
   } else if (key == "O") {
     if (const std::int32_t mode = ModeOfLetter(value); mode != 0) r.Mode = mode;
+    r.Curved = value == "curved";
   } else {
     ApplyStyle(key, value == "T", r);
   }

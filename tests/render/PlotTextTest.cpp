@@ -22,6 +22,7 @@ struct ShortFormCase {
   CanvasFont Expected;
   TextStyle Flags;
   std::int32_t Mode;
+  bool Curved = false;
 };
 
 // The font before each case: bold and struck out, so that items which turn
@@ -41,6 +42,7 @@ TEST_P(ShortFormTest, ChangesFontFlagsAndMode) {
   EXPECT_EQ(r.Flags.Underline, c.Flags.Underline);
   EXPECT_EQ(r.Flags.StrikeOut, c.Flags.StrikeOut);
   EXPECT_EQ(r.Mode, c.Mode);
+  EXPECT_EQ(r.Curved, c.Curved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShortFormCase{"O:A;", Before(), {}, 5},
         ShortFormCase{"O:x;", Before(), {}, 9},
         ShortFormCase{"O:r;", Before(), {}, 9},
+        // "curved" bends the text; other words the font line keeps as written do not.
+        ShortFormCase{"O:curved;", Before(), {}, 9, true},
+        ShortFormCase{"O:circular;", Before(), {}, 9},
+        ShortFormCase{"O:Curved;", Before(), {}, 9},
         // Keys are case-sensitive; items without ":" and unknown keys do nothing.
         ShortFormCase{"f:arial;s:3;b:T;FONT:x;nonsense;", Before(), {}, 9},
         ShortFormCase{"S:abc;C:nonsense", {"times", 0, FallbackColour, true, false, false, true},
