@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-apps imagemagick
   linux-perf
   librsvg2-bin poppler-utils
+  strace file debootstrap
 )
 
 missing=()

@@ -14,6 +14,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
+# The Debian package, built from the tested build, and its file list checked.
+./scripts/package.sh build
+./scripts/check-package.sh build/package/orbisk_*_amd64.deb
+
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORBISK_SANITIZE=ON -DORBISK_BUILD_BENCH=OFF

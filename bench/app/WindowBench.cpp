@@ -5,6 +5,8 @@
 // each step runs a few times and the best run counts. Script files named on
 // the command line are opened and updated as well.
 //   orbisk_bench_window [runs [script-file...]]
+//   orbisk_bench_window --memory   resident memory after 1 and after 100
+//                                  Updates of 10^5 markers
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -29,7 +31,7 @@ namespace {
 
 const char* const Layout =
     "QX-Orbisk_v1.00a\ngraph.width=1000\ngraph.height=1000\ngraph.bandnum=1\nband=band:1\n"
-    "band.segmentnumber=1\nbrush.color=red\n";
+    "band.segmentnumber=1\nsegment=segment:1\nbrush.color=red\n";
 
 std::string Fixed1(double value) {
   char text[32];
@@ -109,6 +111,36 @@ bool WriteFile(const QString& path, const std::string& text) {
              static_cast<qint64>(text.size());
 }
 
+// Resident set size in MiB, from /proc.
+double ResidentMiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+  }
+  return -1;
+}
+
+// A long session: the memory after the first Update and after a hundred.
+int MemoryRun(orbisk::TForm_Orbisk& window, orbisk::FakeDialogs& dialogs, const QString& path) {
+  if (!WriteFile(path, MarkerScript(100000))) return 1;
+  dialogs.OpenNames.push_back(path);
+  window.OpenScript();
+  window.Update();
+  QApplication::processEvents();
+  const double first = ResidentMiB();
+  for (int i = 1; i < 100; ++i) {
+    window.Update();
+    QApplication::processEvents();
+  }
+  const double hundred = ResidentMiB();
+  std::printf("resident after 1 Update %.1f MiB, after 100 Updates %.1f MiB (growth %.1f MiB); "
+              "script lines %d, log lines %zu, errors %zu\n",
+              first, hundred, hundred - first, window.ScriptEditor()->blockCount(),
+              window.LogMemo()->LineCount(), dialogs.Errors.size());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,13 +148,15 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
   QApplication application(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const bool memory = argc > 1 && std::string(argv[1]) == "--memory";
+  const int runs = argc > 1 && !memory ? std::max(1, std::atoi(argv[1])) : 3;
 
   orbisk::FakeDialogs dialogs;
   dialogs.Unsaved = orbisk::UnsavedAnswer::Discard;
   orbisk::TForm_Orbisk window(&dialogs);
   window.show();
   QApplication::processEvents();
+  if (memory) return MemoryRun(window, dialogs, dir.filePath(QStringLiteral("markers.txt")));
 
   const struct {
     const char* Name;

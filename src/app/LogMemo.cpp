@@ -33,17 +33,45 @@ void TLogMemo::AppendLines(std::string_view text) {
   }
   Text_.append(text);
   Text_.push_back('\n');
+  DropOldest();
   UpdateScrollRanges();
   verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   viewport()->update();
 }
 
+void TLogMemo::DropOldest() {
+  const std::size_t kept = LineEnds_.size() - Head_;
+  if (kept + (Dropped_ > 0 ? 1 : 0) <= Limit_) return;
+  const std::size_t drop = kept + 1 - Limit_;  // one place goes to the "Limit:" line
+  Head_ += drop;
+  Dropped_ += drop;
+  LimitLine_ = "Limit: the Info / Log keeps its last " + std::to_string(Limit_ - 1) +
+               " lines; " + std::to_string(Dropped_) + " older lines were dropped";
+  const std::size_t deadBytes = LineEnds_[Head_ - 1] + 1;
+  if (deadBytes < Text_.size() - deadBytes && Head_ < LineEnds_.size() - Head_) return;
+  Text_.erase(0, deadBytes);
+  LineEnds_.erase(LineEnds_.begin(), LineEnds_.begin() + static_cast<std::ptrdiff_t>(Head_));
+  for (std::size_t& end : LineEnds_) end -= deadBytes;
+  Head_ = 0;
+}
+
 std::string_view TLogMemo::Line(std::size_t index) const {
+  if (Dropped_ > 0) {
+    if (index == 0) return LimitLine_;
+    --index;
+  }
+  index += Head_;
   const std::size_t start = index == 0 ? 0 : LineEnds_[index - 1] + 1;
   return std::string_view(Text_).substr(start, LineEnds_[index] - start);
 }
 
-QString TLogMemo::Text() const { return QString::fromStdString(Text_); }
+QString TLogMemo::Text() const {
+  const std::size_t first = Head_ == 0 ? 0 : LineEnds_[Head_ - 1] + 1;
+  std::string text;
+  if (Dropped_ > 0) text = LimitLine_ + "\n";
+  text.append(std::string_view(Text_).substr(first));
+  return QString::fromStdString(text);
+}
 
 int TLogMemo::LineHeight() const { return std::max(fontMetrics().lineSpacing(), 1); }
 int TLogMemo::CharWidth() const {

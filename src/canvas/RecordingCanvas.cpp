@@ -12,10 +12,10 @@ CanvasCall* RecordingCanvas::Record(CanvasCall::Kind what, std::span<const Canva
   CanvasCall& call = Calls.emplace_back();
   call.What = what;
   call.Points.assign(points.begin(), points.end());
-  call.Pen = Pen_;
-  call.PenWidth = PenWidth_;
-  call.Brush = Brush_;
-  call.BrushClear = BrushClear_;
+  call.Pen = State_.PenColour;
+  call.PenWidth = State_.PenWidth;
+  call.Brush = State_.BrushColour;
+  call.BrushClear = State_.BrushClear;
   return &call;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "canvas/CanvasState.h"
 
 namespace orbisk {
 
@@ -33,10 +34,10 @@ class RecordingCanvas : public Canvas {
 
   std::int32_t Width() const override { return Width_; }
   std::int32_t Height() const override { return Height_; }
-  void SetPenColor(Colour c) override { Pen_ = c; }
-  void SetPenWidth(std::int32_t w) override { PenWidth_ = w; }
-  void SetBrushColor(Colour c) override { Brush_ = c; BrushClear_ = false; }
-  void SetBrushClear() override { BrushClear_ = true; }
+  void SetPenColor(Colour c) override { State_.PenColour = c; }
+  void SetPenWidth(std::int32_t w) override { State_.PenWidth = w; }
+  void SetBrushColor(Colour c) override { State_.SetBrushColour(c); }
+  void SetBrushClear() override { State_.BrushClear = true; }
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
   void Polygon(std::span<const CanvasPoint> points) override;
@@ -61,10 +62,7 @@ class RecordingCanvas : public Canvas {
   CanvasCall* Record(CanvasCall::Kind what, std::span<const CanvasPoint> points);
 
   std::int32_t Width_, Height_;
-  Colour Pen_ = 0;
-  std::int32_t PenWidth_ = 1;
-  Colour Brush_ = 0xFFFFFF;
-  bool BrushClear_ = false;
+  CanvasState State_;  // the pen and brush each call is recorded with
   CanvasFont Font_;
 };
 

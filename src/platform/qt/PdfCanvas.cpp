@@ -63,11 +63,11 @@ void PdfCanvas::UseFill(Colour c) {
 // caps and mitred corners (Qt's miter limit 2), wider pens round.
 void PdfCanvas::UsePaint(Paint paint) {
   Paint_ = paint;
-  if (paint != Paint::Stroke && BrushVisible()) UseFill(BrushColour());
-  if (paint == Paint::Fill || !PenVisible()) return;
-  if (StrokeSet_ != (PenColour() & 0xFFFFFF)) {
-    StrokeSet_ = PenColour() & 0xFFFFFF;
-    AppendColour(Content_, PenColour(), "RG");
+  if (paint != Paint::Stroke && State().BrushVisible()) UseFill(State().BrushColour);
+  if (paint == Paint::Fill || !State().PenVisible()) return;
+  if (StrokeSet_ != (State().PenColour & 0xFFFFFF)) {
+    StrokeSet_ = State().PenColour & 0xFFFFFF;
+    AppendColour(Content_, State().PenColour, "RG");
   }
   const std::int32_t width = PenPixels();
   if (WidthSet_ == width) return;
@@ -77,8 +77,8 @@ void PdfCanvas::UsePaint(Paint paint) {
 }
 
 void PdfCanvas::PaintOperator() {
-  const bool fill = Paint_ != Paint::Stroke && BrushVisible();
-  const bool stroke = Paint_ != Paint::Fill && PenVisible();
+  const bool fill = Paint_ != Paint::Stroke && State().BrushVisible();
+  const bool stroke = Paint_ != Paint::Fill && State().PenVisible();
   Content_ += fill && stroke ? "B*\n" : fill ? "f*\n" : stroke ? "S\n" : "n\n";
 }
 

@@ -27,9 +27,6 @@ namespace orbisk {
 
 namespace {
 
-// Guard margin beyond the larger device side: wide enough that strokes along
-// the clip box stay invisible, small enough for Qt's fixed-point rasteriser.
-constexpr std::int32_t GuardExtra = 1024;
 // Vertices of an ellipse drawn as a polygon on the clipping path: enough for
 // half a pixel of error on the largest radii the int32 range allows.
 constexpr double MaxEllipseVertices = 1 << 17;
@@ -102,11 +99,9 @@ EllipsePlace PlaceOfGuard(double l, double t, double r, double b, const ClipBox&
 QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
     : Device_(device), Painter_(std::make_unique<QPainter>(&device)) {
   Scale_ = std::max(scale, 1);
-  Width_ = device.width() / Scale_;
-  Height_ = device.height() / Scale_;
+  Area_ = GuardArea::Of(device.width() / Scale_, device.height() / Scale_);
   Raster_ = IsRasterEngine(*Painter_);
   Smooth_ = smooth && Raster_;
-  GuardMargin_ = std::max(Width_, Height_) + GuardExtra;
   Painter_->scale(Scale_, Scale_);
   Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
   Painter_->setRenderHint(QPainter::TextAntialiasing, Smooth_ || !Raster_);
@@ -118,23 +113,22 @@ QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
 QtCanvas::~QtCanvas() { Queue_.reset(); }
 
 void QtCanvas::SetPenColor(Colour c) {
-  PenColour_ = c;
+  State_.PenColour = c;
   PenDirty_ = true;
 }
 
 void QtCanvas::SetPenWidth(std::int32_t w) {
-  PenWidth_ = w;
+  State_.PenWidth = w;
   PenDirty_ = true;
 }
 
 void QtCanvas::SetBrushColor(Colour c) {
-  BrushColour_ = c;
-  BrushClear_ = false;
+  State_.SetBrushColour(c);
   BrushDirty_ = true;
 }
 
 void QtCanvas::SetBrushClear() {
-  BrushClear_ = true;
+  State_.BrushClear = true;
   BrushDirty_ = true;
 }
 
@@ -144,49 +138,39 @@ void QtCanvas::SetBrushClear() {
 void QtCanvas::ApplyPen() {
   if (!PenDirty_) return;
   PenDirty_ = false;
-  if (!PenVisible()) {
+  if (!State_.PenVisible()) {
     Painter_->setPen(Qt::NoPen);
     return;
   }
-  const std::int32_t width = std::clamp(PenWidth_, 0, GuardMargin_);
+  const std::int32_t width = Area_.CappedPen(State_.PenWidth);
   if (width <= 1) {
     // A one-pixel pen on a scaled picture is as wide as the scale.
     const int qtWidth = Raster_ && Scale_ == 1 ? 0 : 1;
-    QPen pen(ToQColor(PenColour_), qtWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(ToQColor(State_.PenColour), qtWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     Painter_->setPen(pen);
     return;
   }
-  Painter_->setPen(QPen(ToQColor(PenColour_), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  Painter_->setPen(QPen(ToQColor(State_.PenColour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void QtCanvas::ApplyBrush() {
   if (!BrushDirty_) return;
   BrushDirty_ = false;
-  if (BrushVisible()) {
-    Painter_->setBrush(ToQColor(BrushColour_));
+  if (State_.BrushVisible()) {
+    Painter_->setBrush(ToQColor(State_.BrushColour));
   } else {
     Painter_->setBrush(Qt::NoBrush);
   }
 }
 
-bool QtCanvas::InGuard(std::int64_t x, std::int64_t y) const {
-  return x >= -GuardMargin_ && x <= std::int64_t{Width_} + GuardMargin_ && y >= -GuardMargin_ &&
-         y <= std::int64_t{Height_} + GuardMargin_;
-}
-
-ClipBox QtCanvas::Guard() const {
-  const double m = GuardMargin_;
-  return ClipBox{-m, -m, Width_ + m, Height_ + m};
-}
-
-void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) { Current_ = {x, y}; }
+void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) { State_.Current = {x, y}; }
 
 void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  const CanvasPoint from = Current_;
-  Current_ = {x, y};
-  if (!PenVisible()) return;
+  const CanvasPoint from = State_.Current;
+  State_.Current = {x, y};
+  if (!State_.PenVisible()) return;
   QLineF line;
-  if (!LineToDraw(from, Current_, line)) return;
+  if (!LineToDraw(from, State_.Current, line)) return;
   DrawLines({&line, 1});
 }
 
@@ -194,8 +178,8 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
 // more than drawing it.
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
   if (points.empty()) return;
-  Current_ = points.back();
-  if (!PenVisible()) return;
+  State_.Current = points.back();
+  if (!State_.PenVisible()) return;
   constexpr std::size_t Batch = 4096;
   std::vector<QLineF> lines;
   lines.reserve(std::min(points.size(), Batch));
@@ -213,7 +197,7 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
 // where every line lies on the picture.
 void QtCanvas::DrawLines(std::span<const QLineF> lines) {
   const auto onPicture = [this](const QPointF& p) {
-    return p.x() >= 0 && p.x() <= Width_ && p.y() >= 0 && p.y() <= Height_;
+    return p.x() >= 0 && p.x() <= Area_.Width && p.y() >= 0 && p.y() <= Area_.Height;
   };
   const bool fast = PlainPainter() &&
                     (ScaledPen() || (CosmeticPen() && std::all_of(lines.begin(), lines.end(),
@@ -232,20 +216,13 @@ void QtCanvas::DrawLines(std::span<const QLineF> lines) {
     Ends_.push_back({l.x1() * Scale_, l.y1() * Scale_});
     Ends_.push_back({l.x2() * Scale_, l.y2() * Scale_});
   }
-  Queue_->Lines(Ends_, {ToQColor(PenColour_).rgb(), Scale_});
+  Queue_->Lines(Ends_, {ToQColor(State_.PenColour).rgb(), Scale_});
 }
 
-// The old canvas draws nothing for a line that ends where it starts.
 bool QtCanvas::LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const {
-  if (from == to) return false;
-  if (InGuard(from.X, from.Y) && InGuard(to.X, to.Y)) {
-    line = QLineF(from.X, from.Y, to.X, to.Y);
-  } else {
-    ClipPoint a{static_cast<double>(from.X), static_cast<double>(from.Y)};
-    ClipPoint b{static_cast<double>(to.X), static_cast<double>(to.Y)};
-    if (!ClipSegment(Guard(), a, b)) return false;
-    line = QLineF(a.X, a.Y, b.X, b.Y);
-  }
+  ClipPoint a, b;
+  if (!Area_.ClipLine(from, to, a, b)) return false;
+  line = QLineF(a.X, a.Y, b.X, b.Y);
   // Qt's one-pixel flat-cap line leaves out the end that lies further along
   // the main axis (x when |dx| >= |dy|), whichever way it is drawn; the old
   // canvas leaves out the end point. A line that runs backwards along its
@@ -254,7 +231,7 @@ bool QtCanvas::LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const 
   const double dx = line.dx();
   const double dy = line.dy();
   const double major = std::abs(dx) >= std::abs(dy) ? dx : dy;
-  if (Raster_ && PenWidth_ <= 1 && major < 0) line.translate(dx / major, dy / major);
+  if (Raster_ && State_.PenWidth <= 1 && major < 0) line.translate(dx / major, dy / major);
   return true;
 }
 
@@ -270,7 +247,7 @@ QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
 }  // namespace
 
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
-  if (points.empty() || (!PenVisible() && !BrushVisible())) return;
+  if (points.empty() || (!State_.PenVisible() && !State_.BrushVisible())) return;
   if (Raster_) {
     MergeStraightRuns(points, Straight_);
     CanvasPoint low = points[0], high = points[0];
@@ -278,7 +255,7 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
       low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
       high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
     }
-    if (InGuard(low.X, low.Y) && InGuard(high.X, high.Y)) {
+    if (Area_.Contains(low.X, low.Y) && Area_.Contains(high.X, high.Y)) {
       if (DrawFast(Straight_, low, high)) return;
       Flush();
       ApplyPen();
@@ -291,7 +268,7 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   ApplyPen();
   ApplyBrush();
   const bool inGuard = std::all_of(points.begin(), points.end(), [this](const CanvasPoint& p) {
-    return InGuard(p.X, p.Y);
+    return Area_.Contains(p.X, p.Y);
   });
   if (inGuard) {
     // Vector pictures: fewer vertices within a tenth of a pixel.
@@ -316,12 +293,12 @@ bool QtCanvas::PlainPainter() const {
 // The polygon filled and outlined in the picture's memory: the same pixels
 // as drawPolygon, in a fraction of the time for long curves.
 bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high) {
-  const bool fill = BrushVisible();
-  const bool outline = PenVisible() && (CosmeticPen() || ScaledPen());
+  const bool fill = State_.BrushVisible();
+  const bool outline = State_.PenVisible() && (CosmeticPen() || ScaledPen());
   // A wide outline stays the painter's; switching its brush off and on
   // again then costs more than Qt's fill of a polygon with few vertices.
   constexpr std::size_t FewVertices = 32;
-  if (PenVisible() && !outline && (!fill || polygon.size() < FewVertices)) return false;
+  if (State_.PenVisible() && !outline && (!fill || polygon.size() < FewVertices)) return false;
   if (!PlainPainter()) return false;
   // The guard box keeps scaled vertices within the int32 range.
   const PixelTarget& target = Fill_->Target;
@@ -334,10 +311,10 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, C
     for (const CanvasPoint& p : polygon) Fill_->Points.push_back({p.X * Scale_, p.Y * Scale_});
     device = Fill_->Points;
   }
-  const std::uint32_t brush = ToQColor(BrushColour_).rgb();
-  const RasterQueue::Pen pen{ToQColor(PenColour_).rgb(), Scale_};
+  const std::uint32_t brush = ToQColor(State_.BrushColour).rgb();
+  const RasterQueue::Pen pen{ToQColor(State_.PenColour).rgb(), Scale_};
   Queue_->Polygon(device, fill ? &brush : nullptr, outline ? &pen : nullptr);
-  if (PenVisible() && !outline) {
+  if (State_.PenVisible() && !outline) {
     Flush();
     ApplyPen();
     Painter_->setBrush(Qt::NoBrush);
@@ -351,7 +328,7 @@ void QtCanvas::DrawClippedPolygon(const QPolygonF& polygon) {
   std::vector<ClipPoint> points;
   points.reserve(static_cast<std::size_t>(polygon.size()));
   for (const QPointF& p : polygon) points.push_back({p.x(), p.y()});
-  const std::vector<ClipPoint> clipped = ClipPolygon(Guard(), points);
+  const std::vector<ClipPoint> clipped = ClipPolygon(Area_.Box(), points);
   if (clipped.empty()) return;
   QPolygonF result;
   result.reserve(static_cast<qsizetype>(clipped.size()));
@@ -373,12 +350,12 @@ void QtCanvas::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::in
 // pixel less when there is no outline). Inverted boxes are put in order.
 void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b,
                        bool ellipse) {
-  if (!PenVisible() && !BrushVisible()) return;
+  if (!State_.PenVisible() && !State_.BrushVisible()) return;
   const DrawnBox drawn = DrawnBoxOf(l, t, r, b);
   l = drawn.Left;
   t = drawn.Top;
   const std::int64_t w = drawn.Width, h = drawn.Height;
-  const bool inGuard = InGuard(l, t) && InGuard(l + w, t + h);
+  const bool inGuard = Area_.Contains(l, t) && Area_.Contains(l + w, t + h);
   if (inGuard && w > 0 && h > 0 && DrawBoxFast(l, t, w, h, ellipse)) return;
   Flush();
   ApplyPen();
@@ -387,7 +364,7 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
     if (w == 0 || h == 0) {
       // Qt draws nothing for an empty QRect; the old canvas draws a dot or
       // a line, the marker of half size 0.
-      if (!PenVisible()) return;
+      if (!State_.PenVisible()) return;
       const QPoint from(static_cast<int>(l), static_cast<int>(t));
       const QPoint to(static_cast<int>(l + w), static_cast<int>(t + h));
       Painter_->drawLine(from, to);
@@ -408,8 +385,8 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
   if (ellipse) {
     // Huge circles, whose outline polygon would have up to 2^17 corners,
     // mostly either cover the guard box or miss it.
-    const EllipsePlace place = PlaceOfGuard(L, T, R, B, Guard());
-    if (place == EllipsePlace::Covers) FillRect(0, 0, Width_, Height_);
+    const EllipsePlace place = PlaceOfGuard(L, T, R, B, Area_.Box());
+    if (place == EllipsePlace::Covers) FillRect(0, 0, Area_.Width, Area_.Height);
     if (place == EllipsePlace::Crosses) DrawClippedPolygon(EllipsePolygon(L, T, R, B));
   } else {
     DrawClippedPolygon(QPolygonF({QPointF(L, T), QPointF(R, T), QPointF(R, B), QPointF(L, B)}));
@@ -420,13 +397,13 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
 // memory: the painter's general paths would stroke each small marker.
 bool QtCanvas::DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h,
                            bool ellipse) {
-  if (Scale_ == 1 || (PenVisible() && !ScaledPen()) || !PlainPainter()) return false;
+  if (Scale_ == 1 || (State_.PenVisible() && !ScaledPen()) || !PlainPainter()) return false;
   const double n = Scale_;
   const ClipPoint low{static_cast<double>(l) * n, static_cast<double>(t) * n};
   const ClipPoint high{static_cast<double>(l + w) * n, static_cast<double>(t + h) * n};
-  const std::uint32_t brush = ToQColor(BrushColour_).rgb();
-  const RasterQueue::Pen pen{ToQColor(PenColour_).rgb(), Scale_};
-  Queue_->Box(low, high, ellipse, BrushVisible() ? &brush : nullptr, PenVisible() ? &pen : nullptr);
+  const std::uint32_t brush = ToQColor(State_.BrushColour).rgb();
+  const RasterQueue::Pen pen{ToQColor(State_.PenColour).rgb(), Scale_};
+  Queue_->Box(low, high, ellipse, State_.BrushVisible() ? &brush : nullptr, State_.PenVisible() ? &pen : nullptr);
   return true;
 }
 
@@ -439,14 +416,12 @@ void QtCanvas::Flush() {
 // Fills with the brush only; the box is cut to the device first, so far-off
 // corners cost nothing.
 void QtCanvas::FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-  if (!BrushVisible()) return;
-  const std::int32_t left = std::max(l, 0);
-  const std::int32_t top = std::max(t, 0);
-  const std::int32_t right = std::min(r, Width_);
-  const std::int32_t bottom = std::min(b, Height_);
-  if (right <= left || bottom <= top) return;
+  if (!State_.BrushVisible()) return;
+  const std::optional<GuardArea::Cut> cut = Area_.OnDevice(l, t, r, b);
+  if (!cut) return;
   Flush();
-  Painter_->fillRect(QRect(left, top, right - left, bottom - top), ToQColor(BrushColour_));
+  Painter_->fillRect(QRect(cut->Left, cut->Top, cut->Width, cut->Height),
+                     ToQColor(State_.BrushColour));
 }
 
 }  // namespace orbisk

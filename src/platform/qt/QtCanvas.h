@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
-#include "raster/GuardClip.h"
+#include "canvas/CanvasState.h"
+#include "raster/GuardArea.h"
 
 class QFont;
 class QLineF;
@@ -39,8 +40,8 @@ class QtCanvas final : public Canvas {
   QtCanvas(const QtCanvas&) = delete;
   QtCanvas& operator=(const QtCanvas&) = delete;
 
-  std::int32_t Width() const override { return Width_; }
-  std::int32_t Height() const override { return Height_; }
+  std::int32_t Width() const override { return Area_.Width; }
+  std::int32_t Height() const override { return Area_.Height; }
 
   void SetPenColor(Colour c) override;
   void SetPenWidth(std::int32_t w) override;
@@ -73,10 +74,6 @@ class QtCanvas final : public Canvas {
  private:
   void ApplyPen();
   void ApplyBrush();
-  bool PenVisible() const { return PenColour_ != ColourNone; }
-  bool BrushVisible() const { return !BrushClear_ && BrushColour_ != ColourNone; }
-  bool InGuard(std::int64_t x, std::int64_t y) const;
-  ClipBox Guard() const;
   // The line from `from` to `to` as it is drawn, cut to the guard box; false
   // when nothing of it is drawn.
   bool LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const;
@@ -84,9 +81,9 @@ class QtCanvas final : public Canvas {
   // Fills and outlines the polygon in the picture's memory where that sets
   // the painter's pixels; false leaves it to the painter.
   bool DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high);
-  bool CosmeticPen() const { return PenWidth_ <= 1 && Scale_ == 1 && Raster_; }
+  bool CosmeticPen() const { return State_.PenWidth <= 1 && Scale_ == 1 && Raster_; }
   // A one-pixel pen on a picture drawn Scale_ times larger.
-  bool ScaledPen() const { return PenWidth_ <= 1 && Scale_ > 1 && Raster_; }
+  bool ScaledPen() const { return State_.PenWidth <= 1 && Scale_ > 1 && Raster_; }
   bool DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h, bool ellipse);
   bool PlainPainter() const;
   void DrawLines(std::span<const QLineF> lines);
@@ -103,22 +100,14 @@ class QtCanvas final : public Canvas {
 
   QPaintDevice& Device_;
   std::unique_ptr<QPainter> Painter_;
-  std::int32_t Width_ = 0;
-  std::int32_t Height_ = 0;
   bool Raster_ = true;
   bool Smooth_ = false;
   std::int32_t Scale_ = 1;  // device pixels per canvas pixel
-  // Margin around the device beyond which points are clipped before drawing;
-  // also the widest pen, so that no clipped-away stroke can reach the device.
-  std::int32_t GuardMargin_ = 0;
+  GuardArea Area_;  // the canvas's size and guard box, in canvas pixels
 
-  Colour PenColour_ = 0;
-  std::int32_t PenWidth_ = 1;
-  Colour BrushColour_ = 0xFFFFFF;
-  bool BrushClear_ = false;
+  CanvasState State_;
   bool PenDirty_ = true;
   bool BrushDirty_ = true;
-  CanvasPoint Current_;
 
   CanvasFont Font_;
   // The font SetFont describes, made when first needed (fonts need a

@@ -117,7 +117,7 @@ void QtCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text
   if (!HaveGuiApp() || text.empty() || color == ColourNone) return;
   // A text anchored this far out cannot reach the picture unless it is
   // longer than the margin; such coordinates would overflow the rasteriser.
-  if (!InGuard(x, y)) return;
+  if (!Area_.Contains(x, y)) return;
   const QFont font = CellFont(cellHeight, style);
   const QString string = ToQString(text);
   Flush();

@@ -62,18 +62,18 @@ void SvgCanvas::Flush() {
 
 void SvgCanvas::AppendStyle(std::string& out, Paint paint) const {
   out += "fill=\"";
-  if (paint != Paint::Stroke && BrushVisible()) {
-    AppendColour(out, BrushColour());
+  if (paint != Paint::Stroke && State().BrushVisible()) {
+    AppendColour(out, State().BrushColour);
     out += "\" fill-rule=\"evenodd";
   } else {
     out += "none";
   }
   out += "\" stroke=\"";
-  if (paint == Paint::Fill || !PenVisible()) {
+  if (paint == Paint::Fill || !State().PenVisible()) {
     out += "none\"";
     return;
   }
-  AppendColour(out, PenColour());
+  AppendColour(out, State().PenColour);
   const std::int32_t width = PenPixels();
   if (width == 1) {
     out += "\" stroke-width=\"1\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" "

@@ -13,64 +13,35 @@
 
 namespace orbisk {
 
-namespace {
-
-// As on the Qt canvas: the guard box reaches this far beyond the larger side.
-constexpr std::int32_t GuardExtra = 1024;
-
-}  // namespace
-
 VectorCanvas::VectorCanvas(std::int32_t width, std::int32_t height)
-    : Width_(width),
-      Height_(height),
-      GuardMargin_(std::max(width, height) + GuardExtra),
+    : Area_(GuardArea::Of(width, height)),
       MeasureImage_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
       Measure_(std::make_unique<QtCanvas>(*MeasureImage_)) {}
 
 VectorCanvas::~VectorCanvas() = default;
 
-void VectorCanvas::SetBrushColor(Colour c) {
-  BrushColour_ = c;
-  BrushClear_ = false;
-}
-
 std::int32_t VectorCanvas::PenPixels() const {
-  return std::max(std::clamp(PenWidth_, 0, GuardMargin_), 1);
+  return std::max(Area_.CappedPen(State_.PenWidth), 1);
 }
 
-bool VectorCanvas::InGuard(std::int64_t x, std::int64_t y) const {
-  return x >= -GuardMargin_ && x <= std::int64_t{Width_} + GuardMargin_ && y >= -GuardMargin_ &&
-         y <= std::int64_t{Height_} + GuardMargin_;
-}
-
-ClipBox VectorCanvas::Guard() const {
-  const double m = GuardMargin_;
-  return ClipBox{-m, -m, Width_ + m, Height_ + m};
-}
-
-// The Qt canvas draws nothing for a line that ends where it starts.
 bool VectorCanvas::AddLine(CanvasPoint from, CanvasPoint to) {
-  if (from == to) return false;
-  ClipPoint a{static_cast<double>(from.X), static_cast<double>(from.Y)};
-  ClipPoint b{static_cast<double>(to.X), static_cast<double>(to.Y)};
-  if (!(InGuard(from.X, from.Y) && InGuard(to.X, to.Y)) && !ClipSegment(Guard(), a, b)) {
-    return false;
-  }
+  ClipPoint a, b;
+  if (!Area_.ClipLine(from, to, a, b)) return false;
   Ends_.push_back(a);
   Ends_.push_back(b);
   return true;
 }
 
 void VectorCanvas::LineTo(std::int32_t x, std::int32_t y) {
-  const CanvasPoint from = Current_;
-  Current_ = {x, y};
-  Polyline(std::span<const CanvasPoint>{{from, Current_}});
+  const CanvasPoint from = State_.Current;
+  State_.Current = {x, y};
+  Polyline(std::span<const CanvasPoint>{{from, State_.Current}});
 }
 
 void VectorCanvas::Polyline(std::span<const CanvasPoint> points) {
   if (points.empty()) return;
-  Current_ = points.back();
-  if (!PenVisible()) return;
+  State_.Current = points.back();
+  if (!State_.PenVisible()) return;
   Ends_.clear();
   for (std::size_t k = 1; k < points.size(); ++k) AddLine(points[k - 1], points[k]);
   if (Ends_.empty()) return;
@@ -81,9 +52,9 @@ void VectorCanvas::Polyline(std::span<const CanvasPoint> points) {
 // Thinned first, clipped after: connector outlines reach far beyond the
 // guard box and carry a vertex per pixel column there too.
 void VectorCanvas::Polygon(std::span<const CanvasPoint> points) {
-  if (points.empty() || (!PenVisible() && !BrushVisible())) return;
+  if (points.empty() || (!State_.PenVisible() && !State_.BrushVisible())) return;
   const std::vector<ClipPoint> thin = ThinOutline(points, VectorTolerance);
-  const ClipBox guard = Guard();
+  const ClipBox guard = Area_.Box();
   const bool inside =
       std::all_of(thin.begin(), thin.end(), [&](const ClipPoint& p) { return guard.Contains(p); });
   const std::vector<ClipPoint> outline = inside ? thin : ClipPolygon(guard, thin);
@@ -106,24 +77,24 @@ void VectorCanvas::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std
 // are left out only when they miss it altogether (viewers clip the rest).
 void VectorCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b,
                            bool ellipse) {
-  if (!PenVisible() && !BrushVisible()) return;
+  if (!State_.PenVisible() && !State_.BrushVisible()) return;
   const DrawnBox drawn = DrawnBoxOf(l, t, r, b);
   l = drawn.Left;
   t = drawn.Top;
   const auto L = static_cast<double>(l), T = static_cast<double>(t);
   const double R = L + static_cast<double>(drawn.Width);
   const double B = T + static_cast<double>(drawn.Height);
-  const bool inGuard = InGuard(l, t) && InGuard(static_cast<std::int64_t>(R),
+  const bool inGuard = Area_.Contains(l, t) && Area_.Contains(static_cast<std::int64_t>(R),
                                                 static_cast<std::int64_t>(B));
   if (inGuard && (R == L || B == T)) {
-    if (!PenVisible()) return;
-    const double half = PenWidth_ <= 1 ? 0.5 : 0;
+    if (!State_.PenVisible()) return;
+    const double half = State_.PenWidth <= 1 ? 0.5 : 0;
     const ClipPoint ends[] = {{L, T}, {R, B}, {R - half, B}, {R + half, B}};
     UsePaint(Paint::Stroke);
     Lines(L == R && T == B ? std::span<const ClipPoint>(ends + 2, 2) : ends);
     return;
   }
-  const ClipBox guard = Guard();
+  const ClipBox guard = Area_.Box();
   if (R < guard.Left || L > guard.Right || B < guard.Top || T > guard.Bottom) return;
   UsePaint(Paint::Shape);
   if (!ellipse && !inGuard) {
@@ -136,12 +107,11 @@ void VectorCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::
 }
 
 void VectorCanvas::FillRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-  if (!BrushVisible()) return;
-  const std::int32_t left = std::max(l, 0), top = std::max(t, 0);
-  const std::int32_t right = std::min(r, Width_), bottom = std::min(b, Height_);
-  if (right <= left || bottom <= top) return;
+  if (!State_.BrushVisible()) return;
+  const std::optional<GuardArea::Cut> cut = Area_.OnDevice(l, t, r, b);
+  if (!cut) return;
   UsePaint(Paint::Fill);
-  FillBox(left, top, right - left, bottom - top);
+  FillBox(cut->Left, cut->Top, cut->Width, cut->Height);
 }
 
 void VectorCanvas::SetFont(const CanvasFont& font) { Measure_->SetFont(font); }
@@ -153,7 +123,7 @@ TextSize VectorCanvas::TextExtent(std::string_view text) { return Measure_->Text
 void VectorCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text,
                                double rotationDegrees, std::int32_t cellHeight, Colour color,
                                TextStyle style) {
-  if (text.empty() || color == ColourNone || !InGuard(x, y)) return;
+  if (text.empty() || color == ColourNone || !Area_.Contains(x, y)) return;
   const std::optional<QFont> font = Measure_->TextFont(cellHeight, style);
   if (!font) return;
   const double turn = std::isfinite(rotationDegrees) ? std::fmod(rotationDegrees, 360.0) : 0;

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
-#include "raster/GuardClip.h"
+#include "canvas/CanvasState.h"
+#include "raster/GuardArea.h"
 
 class QFont;
 class QImage;
@@ -30,15 +31,15 @@ class VectorCanvas : public Canvas {
   VectorCanvas(const VectorCanvas&) = delete;
   VectorCanvas& operator=(const VectorCanvas&) = delete;
 
-  std::int32_t Width() const final { return Width_; }
-  std::int32_t Height() const final { return Height_; }
+  std::int32_t Width() const final { return Area_.Width; }
+  std::int32_t Height() const final { return Area_.Height; }
 
-  void SetPenColor(Colour c) final { PenColour_ = c; }
-  void SetPenWidth(std::int32_t w) final { PenWidth_ = w; }
-  void SetBrushColor(Colour c) final;
-  void SetBrushClear() final { BrushClear_ = true; }
+  void SetPenColor(Colour c) final { State_.PenColour = c; }
+  void SetPenWidth(std::int32_t w) final { State_.PenWidth = w; }
+  void SetBrushColor(Colour c) final { State_.SetBrushColour(c); }
+  void SetBrushClear() final { State_.BrushClear = true; }
 
-  void MoveTo(std::int32_t x, std::int32_t y) final { Current_ = {x, y}; }
+  void MoveTo(std::int32_t x, std::int32_t y) final { State_.Current = {x, y}; }
   void LineTo(std::int32_t x, std::int32_t y) final;
   void Polygon(std::span<const CanvasPoint> points) final;
   void Polyline(std::span<const CanvasPoint> points) final;
@@ -74,28 +75,18 @@ class VectorCanvas : public Canvas {
   virtual void DrawText(std::int32_t x, std::int32_t y, const QString& text, double turn,
                         const QFont& font, Colour color, TextStyle style) = 0;
 
-  bool PenVisible() const { return PenColour_ != ColourNone; }
-  bool BrushVisible() const { return !BrushClear_ && BrushColour_ != ColourNone; }
-  Colour PenColour() const { return PenColour_; }
-  Colour BrushColour() const { return BrushColour_; }
+  // The pen, the brush and the current point.
+  const CanvasState& State() const { return State_; }
   // The pen as the Qt canvas sets it on vector devices: 0 and 1 are one
   // pixel with flat caps and mitred joins, wider pens are round.
   std::int32_t PenPixels() const;
-  bool InGuard(std::int64_t x, std::int64_t y) const;
 
  private:
-  ClipBox Guard() const;
   bool AddLine(CanvasPoint from, CanvasPoint to);
   void DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b, bool ellipse);
 
-  std::int32_t Width_ = 0;
-  std::int32_t Height_ = 0;
-  std::int32_t GuardMargin_ = 0;
-  Colour PenColour_ = 0;
-  std::int32_t PenWidth_ = 1;
-  Colour BrushColour_ = 0xFFFFFF;
-  bool BrushClear_ = false;
-  CanvasPoint Current_;
+  GuardArea Area_;
+  CanvasState State_;
   std::vector<ClipPoint> Ends_;  // scratch for Lines
 
   std::unique_ptr<QImage> MeasureImage_;
