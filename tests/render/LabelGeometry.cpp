@@ -238,7 +238,7 @@ std::vector<std::vector<Point2>> RecordedPolylines(std::span<const CanvasCall> c
   return lines;
 }
 
-std::string FirstPolylineCrossing(std::span<const std::vector<Point2>> lines) {
+std::string FirstPolylineCrossing(std::span<const std::vector<Point2>> lines, double sameStart) {
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     for (std::size_t k = 1; k < lines[i].size(); ++k) pieces.push_back({i, lines[i][k - 1], lines[i][k]});
@@ -255,7 +255,11 @@ std::string FirstPolylineCrossing(std::span<const std::vector<Point2>> lines) {
         auto& cell = cells[Key(cx, cy)];
         for (const std::size_t other : cell) {
           const Piece& q = pieces[other];
-          if (q.Line != p.Line && ProperCross(p.A, p.B, q.A, q.B)) return Pair(q.Line, p.Line);
+          const Point2 a = lines[q.Line][0], b = lines[p.Line][0];
+          if (q.Line != p.Line && std::hypot(a.X - b.X, a.Y - b.Y) > sameStart &&
+              ProperCross(p.A, p.B, q.A, q.B)) {
+            return Pair(q.Line, p.Line);
+          }
         }
         cell.push_back(k);
       }

@@ -59,7 +59,10 @@ std::vector<std::vector<Point2>> RecordedPolylines(std::span<const CanvasCall> c
 
 // The first pair of polylines (by index) whose pieces cross properly (each
 // passes strictly through the other; touching and lying along one another
-// do not count), as "i j"; empty when none.
-std::string FirstPolylineCrossing(std::span<const std::vector<Point2>> lines);
+// do not count), as "i j"; empty when none. Lines whose first points lie
+// within `sameStart` pixels start in one spot of the picture, where rounding
+// to pixels may swap them; they are not compared.
+std::string FirstPolylineCrossing(std::span<const std::vector<Point2>> lines,
+                                  double sameStart = 0);
 
 }  // namespace orbisk::testing
