@@ -7,6 +7,7 @@
 #include "script/FeatureLine.h"
 #include "script/FlowControl.h"
 #include "script/FontLine.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 #include "script/Variables.h"
 
@@ -32,10 +33,13 @@ void DispatchKey(Reading& r, std::string_view key, std::string_view value) {
   if (StartsWith(key, "graph.")) return ReadGraphKey(r, sub(), value);
   if (key == "brush.color") {
     st.TheBrushColor = value == "pencolor" ? st.ThePenColor : ValueToColor(value);
+    if (value != "pencolor") NoteColour(r.S, "", value);
   } else if (key == "pen.color") {
     st.ThePenColor = value == "brushcolor" ? st.TheBrushColor : ValueToColor(value);
+    if (value != "brushcolor") NoteColour(r.S, "", value);
   } else if (key == "pen.width") {
     st.ThePenWidth = ToFloat(ReadNumber(value));
+    NoteNumber(r.S, value, false);
   } else if (key == "band") {
     SelectBand(r, value);
   } else if (StartsWith(key, "band.")) {
@@ -50,7 +54,8 @@ void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
   if (StartsWithLower(line, "def")) return Define(r.S.Reader, line);
   if (StartsWithLower(line, "undef")) return Undefine(r.S.Reader, line);
   lowered.assign(line);
-  if (line.find('$') != std::string_view::npos) SubstituteVariables(r, lowered);
+  const bool pasted = line.find('$') != std::string_view::npos;
+  if (pasted) SubstituteVariables(r, lowered);
   if (!lowered.empty() && lowered.front() == '#') return;
   if (StartsWithLower(lowered, "inc")) {
     // File names keep their case, so the include is read before lower-casing.
@@ -58,13 +63,30 @@ void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
     GetArgument(name, "=");
     return ReadInclude(r, name);
   }
+  if (!pasted) {
+    r.CasedLine = line;
+  } else {
+    r.CasedBuffer.assign(lowered);
+    r.CasedLine = r.CasedBuffer;
+  }
   LowerAsciiInPlace(lowered);
+  r.LoweredLine = lowered;
   std::string_view value = lowered;
   const std::string_view key = GetArgument(value, "=");
+  r.Key = key;
   DispatchKey(r, key, value);
 }
 
 }  // namespace
+
+std::string_view KeepCase(const Reading& r, std::string_view value) {
+  const char* base = r.LoweredLine.data();
+  if (base == nullptr || value.data() < base ||
+      value.data() + value.size() > base + r.LoweredLine.size() ||
+      r.CasedLine.size() != r.LoweredLine.size())
+    return value;
+  return r.CasedLine.substr(static_cast<std::size_t>(value.data() - base), value.size());
+}
 
 bool StartsWithLower(std::string_view line, std::string_view prefix) {
   if (line.size() < prefix.size()) return false;
@@ -83,12 +105,17 @@ void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view valu
 
 void ReadFeatureOrFont(Reading& r, std::string_view key, std::string_view value) {
   if (StartsWith(key, "feature")) {
-    if (key.find(".markersize") != std::string_view::npos)
+    if (key.find(".markersize") != std::string_view::npos) {
       r.S.Reader.MarkerSize = ToFloat(ReadNumber(value));
-    else
+      NoteNumber(r.S, value, false);
+    } else {
       ReadFeatureLine(r, value);
+    }
   } else if (key == "font") {
     ReadFontLine(r.S.Reader.TheFont, value);
+    NoteFontLine(r, value);
+  } else {
+    NoteUnknownKey(r);
   }
 }
 

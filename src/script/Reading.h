@@ -3,6 +3,7 @@
 // right-spacer value and the stop request live here; everything else the
 // reader touches lives in the session and outlives the reading.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,7 +26,20 @@ struct Reading {
   void (*Substitute)(Reading& r, std::string& line) = nullptr;
   // What this reading shares with the readings of its include files.
   ReadingRun* Run = nullptr;
+  // The whole key of the line being read, as problems name it.
+  std::string_view Key;
+  // The line being read before lower-casing (variables pasted), and the
+  // lower-cased one the keys are read from: both have the same length, so a
+  // value's place in one is its place in the other (see KeepCase).
+  std::string_view CasedLine{};
+  std::string_view LoweredLine{};
+  std::string CasedBuffer{};  // holds CasedLine when variables were pasted
 };
+
+// `value` (a part of the lower-cased line) as it was written, for the keys
+// whose values keep their case (file and segment names); other texts stay
+// as they are.
+std::string_view KeepCase(const Reading& r, std::string_view value);
 
 // Whether `line` begins with the lower-case `prefix`, ignoring the case of A-Z.
 bool StartsWithLower(std::string_view line, std::string_view prefix);
@@ -48,16 +62,54 @@ struct KeyEntry {
   void (*Read)(Reading& r, std::string_view value);
 };
 
-template <std::size_t N>
-bool RunKey(const KeyEntry (&keys)[N], Reading& r, std::string_view sub, std::string_view value) {
+struct KeyEntry;
+// Checks the value an entry of `table` was given (script/ReadProblems.cpp).
+void NoteKeyValue(Reading& r, std::span<const KeyEntry> table, const KeyEntry& entry,
+                  std::string_view value);
+
+inline bool RunKey(std::span<const KeyEntry> keys, Reading& r, std::string_view sub,
+                   std::string_view value) {
   for (const KeyEntry& k : keys) {
     if (k.Name == sub) {
       k.Read(r, value);
+      if (r.S.Problems != nullptr) NoteKeyValue(r, keys, k, value);
       return true;
     }
   }
   return false;
 }
+
+// The key tables of the "graph.", "band." and "segment." families.
+std::span<const KeyEntry> GraphKeyTable();
+std::span<const KeyEntry> BandKeyTable();
+std::span<const KeyEntry> SegmentKeyTable();
+
+// «"KEY" changes nothing: REASON» for the band (and segment) the reader has
+// selected (script/ReadProblems.cpp).
+void NoteSelection(const Reading& r, bool withSegment);
+
+// Calls fn for every selected band that exists: all bands, or TheBand; a
+// band that does not exist is a problem of the line.
+template <typename Fn>
+void ForSelectedBands(Reading& r, Fn fn) {
+  tOrbisk& g = r.S.Graph;
+  if (r.S.Reader.TheBand == AllSelected) {
+    for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
+  } else if (g.HasBand(r.S.Reader.TheBand)) {
+    fn(g.Bands[r.S.Reader.TheBand]);
+  } else {
+    NoteSelection(r, false);
+  }
+}
+
+// A band's segment count, kept inside the per-band and overall limits; the
+// log line names `key`.
+std::int32_t BandSegmentCount(const Session& s, const tBands& band, std::string_view key,
+                              std::int64_t requested);
+
+// The fields every recreated segment starts with: radius 0..100 in both
+// senses, the current colours and pen width, no name, no features.
+void StartSegment(const ReaderState& st, tSegment& seg);
 
 // Colour keys of bands and segments: which of BColor and PColor they set.
 enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };
@@ -65,7 +117,7 @@ enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };
 // A routine that gives a band or segment the colour written in `value`.
 template <int Fields>
 auto ColourSetter(std::string_view value) {
-  const Colour c = ValueToColor(value);
+  const Colour c = ValueToColor(value);  // RunKey checks the colour text
   return [c](auto& item) {
     if (Fields & BrushField) item.BColor = c;
     if (Fields & PenField) item.PColor = c;
