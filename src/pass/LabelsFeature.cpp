@@ -56,9 +56,9 @@ void ReadLeader(std::string_view value, LabelLook& look) {
 
 // A font line's items, lower-cased as the reader has them, over Arial 10 black.
 CanvasFont ReadFont(std::string_view value) {
-  tFontSpec spec;
-  ReadFontLine(spec, LowerAscii(value));
-  return ApplyShortForm(spec.text, LabelLook{}.Font, 0).Font;
+  tFontSpec font;
+  ReadFontLine(font, LowerAscii(value));
+  return ApplyShortForm(font.text, LabelLook{}.Font, 0).Font;
 }
 
 void ReadKey(std::string_view key, std::string_view value, LabelsBlock& b) {
