@@ -2,53 +2,31 @@
 #include <string>
 
 #include "model/Limits.h"
+#include "script/FlowControl.h"
+#include "script/KaryotypeKeys.h"
 #include "script/Reading.h"
 
 namespace orbisk {
 namespace {
 
-// Calls fn for every selected band that exists: all bands, or TheBand.
-template <typename Fn>
-void ForSelectedBands(Session& s, Fn fn) {
-  tOrbisk& g = s.Graph;
-  if (s.Reader.TheBand == AllSelected) {
-    for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
-  } else if (g.HasBand(s.Reader.TheBand)) {
-    fn(g.Bands[s.Reader.TheBand]);
-  }
-}
-
-// A band's segment count, kept inside the per-band and overall limits.
 std::int32_t SegmentCount(const Session& s, const tBands& band, std::int64_t requested) {
-  const std::int64_t others = s.Graph.SegmentTotal() - band.SegmentNumber;
-  std::int64_t limit = MaxSegmentsInAll - others;
-  if (limit > MaxSegmentsPerBand) limit = MaxSegmentsPerBand;
-  return LimitCount(s, "band.segmentnumber", requested, limit);
+  return BandSegmentCount(s, band, "band.segmentnumber", requested);
 }
 
 // Recreates a band's segments: n equal steps of the band's arc, each ending
 // the segment spacer before the next one starts.
 void CreateSegments(Session& s, tBands& band, std::int32_t requested) {
-  const ReaderState& st = s.Reader;
   const std::int32_t n = SegmentCount(s, band, requested);
   s.Graph.ResizeSegments(band, n);
   if (n == 0) return;
+  const ReaderState& st = s.Reader;
   const double step = ToFloat((static_cast<double>(band.A2) - band.A1) / n);
   for (std::int32_t j = 1; j <= n; ++j) {
     tSegment& seg = band.Segments[j];
     seg.A1 = seg.ADR1 = ToFloat(band.A1 + (j - 1) * step);
     seg.ADR2 = ToFloat(band.A1 + j * step);
     seg.A2 = ToFloat(static_cast<double>(seg.ADR2) - s.Graph.RightSegmentBorder);
-    seg.R1 = seg.RDR1 = 0.0f;
-    seg.R2 = seg.RDR2 = 100.0f;
-    seg.BColor = st.TheBrushColor;
-    seg.PColor = st.ThePenColor;
-    seg.PenWidth = RoundToInt(st.ThePenWidth);
-    seg.LeftBorder = 0.0f;
-    seg.Name.clear();
-    seg.IndicatorNum = 0;
-    seg.AllocatedIndicators = 102;
-    seg.Indicators.resize(1);
+    StartSegment(st, seg);
   }
 }
 
@@ -104,6 +82,27 @@ void Radius(Reading& r, std::string_view value) {
 
 }  // namespace
 
+std::int32_t BandSegmentCount(const Session& s, const tBands& band, std::string_view key,
+                              std::int64_t requested) {
+  const std::int64_t others = s.Graph.SegmentTotal() - band.SegmentNumber;
+  std::int64_t limit = MaxSegmentsInAll - others;
+  if (limit > MaxSegmentsPerBand) limit = MaxSegmentsPerBand;
+  return LimitCount(s, key, requested, limit);
+}
+
+void StartSegment(const ReaderState& st, tSegment& seg) {
+  seg.R1 = seg.RDR1 = 0.0f;
+  seg.R2 = seg.RDR2 = 100.0f;
+  seg.BColor = st.TheBrushColor;
+  seg.PColor = st.ThePenColor;
+  seg.PenWidth = RoundToInt(st.ThePenWidth);
+  seg.LeftBorder = 0.0f;
+  seg.Name.clear();
+  seg.IndicatorNum = 0;
+  seg.AllocatedIndicators = 102;
+  seg.Indicators.resize(1);
+}
+
 void SelectBand(Reading& r, std::string_view value) {
   bool all = false;
   std::int32_t n = 0;
@@ -122,7 +121,12 @@ void ReadBandKey(Reading& r, std::string_view sub, std::string_view value) {
       {"copysegments", CopySegments}, {"segmentnumber", SegmentNumber},
       {"color", Colours<BothFields>}, {"brush.color", Colours<BrushField>},
       {"pen.color", Colours<PenField>}, {"arc", Arc},
-      {"radius", Radius},
+      {"radius", Radius}, {"karyotype", ReadKaryotypeKey},
+      {"karyotype.select", KaryotypeOption<&KaryotypeOptions::Select>},
+      {"karyotype.reverse", KaryotypeOption<&KaryotypeOptions::Reverse>},
+      {"karyotype.scale", KaryotypeOption<&KaryotypeOptions::Scale>},
+      {"karyotype.bands", KaryotypeOption<&KaryotypeOptions::Bands>},
+      {"karyotype.labels", KaryotypeOption<&KaryotypeOptions::Labels>},
   };
   if (!RunKey(Keys, r, sub, value)) ReadSegmentAndBelow(r, sub, value);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "script/KaryotypeKeys.h"
+
 namespace orbisk {
 
 struct Reading;
@@ -22,6 +24,7 @@ struct ReadingRun {
   bool Failed = false;
   unsigned Logged = 0;  // the limits already logged (LimitLog bits)
   std::string Scratch;  // pasting buffer, reused from line to line
+  KaryotypeOptions Karyotype;  // the "band.karyotype." options read so far
 };
 
 enum LimitLog : unsigned {
@@ -54,6 +57,13 @@ void SkipToLabel(Reading& r, std::string_view label);
 // reading. A file that cannot be read ends the whole reading with a message
 // naming it.
 void ReadInclude(Reading& r, std::string_view name);
+
+// Loads a file that a line names (an include, a karyotype), counted against
+// the include limits of the run: false, with one "Limit:" line or with the
+// reading ended by a message naming the `what` ("include file") when it
+// cannot be read. `path` is the name resolved against the run's folder.
+bool LoadReadFile(Reading& r, std::string_view what, std::string_view name, std::string& bytes,
+                  std::string& path);
 
 // The file an include name refers to: as it is when absolute or when
 // `folder` is empty, else inside `folder`.

@@ -52,11 +52,12 @@ bool WithinIncludeLimits(Reading& r, std::string_view name) {
   return true;
 }
 
-void ReportMissing(Reading& r, std::string_view name, const std::string& error) {
+void ReportMissing(Reading& r, std::string_view what, std::string_view name,
+                   const std::string& error) {
   r.Run->Failed = true;
   r.Stop = true;
-  const std::string text = "Cannot read the include file \"" + std::string(name) + "\" (line " +
-                           std::to_string(r.S.Reader.Position.Line) + "): " + error;
+  const std::string text = "Cannot read the " + std::string(what) + " \"" + std::string(name) +
+                           "\" (line " + std::to_string(r.S.Reader.Position.Line) + "): " + error;
   r.S.AddLog(text);
   if (r.S.Messages != nullptr) r.S.Messages->ShowError(text, "Orb-Isk");
 }
@@ -84,24 +85,33 @@ std::string ResolveInclude(std::string_view folder, std::string_view name) {
   return (std::filesystem::path{std::string(folder)} / file).string();
 }
 
-void ReadInclude(Reading& r, std::string_view name) {
-  if (r.Run == nullptr || !WithinIncludeLimits(r, name)) return;
+bool LoadReadFile(Reading& r, std::string_view what, std::string_view name, std::string& bytes,
+                  std::string& path) {
+  if (r.Run == nullptr || !WithinIncludeLimits(r, name)) return false;
   ReadingRun& run = *r.Run;
   ++run.Includes;
-  const std::string path = ResolveInclude(run.Folder, name);
+  path = ResolveInclude(run.Folder, name);
   const auto left = static_cast<std::size_t>(MaxIncludedBytes - run.IncludedBytes);
-  std::string bytes, error;
+  std::string error;
   const bool loaded = r.S.Includes != nullptr ? r.S.Includes->Load(path, left, bytes, error)
                                               : LoadFile(path, left, bytes, error);
-  if (!loaded) return ReportMissing(r, name, error);
+  if (!loaded) {
+    ReportMissing(r, what, name, error);
+    return false;
+  }
   if (bytes.size() > left) {
     LogLimitOnce(r, IncludedBytesLogged,
                  "Limit: inc=" + std::string(name) + " not read: include files exceed " +
                      std::to_string(MaxIncludedBytes) + " bytes in one reading");
-    return;
+    return false;
   }
   run.IncludedBytes += static_cast<std::int64_t>(bytes.size());
-  ReadNested(r, path, bytes);
+  return true;
+}
+
+void ReadInclude(Reading& r, std::string_view name) {
+  std::string bytes, path;
+  if (LoadReadFile(r, "include file", name, bytes, path)) ReadNested(r, path, bytes);
 }
 
 }  // namespace orbisk

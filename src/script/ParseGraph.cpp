@@ -50,7 +50,8 @@ void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
   if (StartsWithLower(line, "def")) return Define(r.S.Reader, line);
   if (StartsWithLower(line, "undef")) return Undefine(r.S.Reader, line);
   lowered.assign(line);
-  if (line.find('$') != std::string_view::npos) SubstituteVariables(r, lowered);
+  const bool pasted = line.find('$') != std::string_view::npos;
+  if (pasted) SubstituteVariables(r, lowered);
   if (!lowered.empty() && lowered.front() == '#') return;
   if (StartsWithLower(lowered, "inc")) {
     // File names keep their case, so the include is read before lower-casing.
@@ -58,13 +59,29 @@ void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
     GetArgument(name, "=");
     return ReadInclude(r, name);
   }
+  if (!pasted) {
+    r.CasedLine = line;
+  } else {
+    r.CasedBuffer.assign(lowered);
+    r.CasedLine = r.CasedBuffer;
+  }
   LowerAsciiInPlace(lowered);
+  r.LoweredLine = lowered;
   std::string_view value = lowered;
   const std::string_view key = GetArgument(value, "=");
   DispatchKey(r, key, value);
 }
 
 }  // namespace
+
+std::string_view KeepCase(const Reading& r, std::string_view value) {
+  const char* base = r.LoweredLine.data();
+  if (base == nullptr || value.data() < base ||
+      value.data() + value.size() > base + r.LoweredLine.size() ||
+      r.CasedLine.size() != r.LoweredLine.size())
+    return value;
+  return r.CasedLine.substr(static_cast<std::size_t>(value.data() - base), value.size());
+}
 
 bool StartsWithLower(std::string_view line, std::string_view prefix) {
   if (line.size() < prefix.size()) return false;

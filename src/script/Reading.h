@@ -25,7 +25,18 @@ struct Reading {
   void (*Substitute)(Reading& r, std::string& line) = nullptr;
   // What this reading shares with the readings of its include files.
   ReadingRun* Run = nullptr;
+  // The line being read before lower-casing (variables pasted), and the
+  // lower-cased one the keys are read from: both have the same length, so a
+  // value's place in one is its place in the other (see KeepCase).
+  std::string_view CasedLine{};
+  std::string_view LoweredLine{};
+  std::string CasedBuffer{};  // holds CasedLine when variables were pasted
 };
+
+// `value` (a part of the lower-cased line) as it was written, for the keys
+// whose values keep their case (file and segment names); other texts stay
+// as they are.
+std::string_view KeepCase(const Reading& r, std::string_view value);
 
 // Whether `line` begins with the lower-case `prefix`, ignoring the case of A-Z.
 bool StartsWithLower(std::string_view line, std::string_view prefix);
@@ -58,6 +69,26 @@ bool RunKey(const KeyEntry (&keys)[N], Reading& r, std::string_view sub, std::st
   }
   return false;
 }
+
+// Calls fn for every selected band that exists: all bands, or TheBand.
+template <typename Fn>
+void ForSelectedBands(Session& s, Fn fn) {
+  tOrbisk& g = s.Graph;
+  if (s.Reader.TheBand == AllSelected) {
+    for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
+  } else if (g.HasBand(s.Reader.TheBand)) {
+    fn(g.Bands[s.Reader.TheBand]);
+  }
+}
+
+// A band's segment count, kept inside the per-band and overall limits; the
+// log line names `key`.
+std::int32_t BandSegmentCount(const Session& s, const tBands& band, std::string_view key,
+                              std::int64_t requested);
+
+// The fields every recreated segment starts with: radius 0..100 in both
+// senses, the current colours and pen width, no name, no features.
+void StartSegment(const ReaderState& st, tSegment& seg);
 
 // Colour keys of bands and segments: which of BColor and PColor they set.
 enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };

@@ -54,6 +54,7 @@ void WriteSegment(ScriptLines& w, std::int32_t s, const tSegment& seg) {
   w.Text("segment.angledatarange=").Pair(seg.ADR1, seg.ADR2).End();
   w.Text("segment.radiusdatarange=").Pair(seg.RDR1, seg.RDR2).End();
   w.Text("segment.rightspacer=").Num(seg.RightBorder).End();
+  if (!seg.Name.empty()) w.Text("segment.name=").Text(seg.Name).End();
 }
 
 void WriteSegments(ScriptLines& w, const tOrbisk& g) {

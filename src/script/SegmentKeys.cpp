@@ -86,6 +86,12 @@ void RightSpacer(Reading& r, std::string_view v) {
   ForSelectedSegments(r.S, [spacer](tSegment& seg) { seg.RightBorder = spacer; });
 }
 
+// The name rows of data files are matched against; it keeps its case.
+void Name(Reading& r, std::string_view v) {
+  const std::string name(TrimBlanks(KeepCase(r, v)));
+  ForSelectedSegments(r.S, [&name](tSegment& seg) { seg.Name = name; });
+}
+
 void AngleDataRange(Reading& r, std::string_view v) {
   const auto pair = ReadPair(v);
   const float a = pair.first, b = pair.second;
@@ -142,7 +148,7 @@ void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value) {
       {"color", Colours<BothFields>},   {"pen.color", Colours<PenField>},
       {"pen.width", PenWidth},          {"brush.color", Colours<BrushField>},
       {"arc", Arc},                 {"radius", Radius},
-      {"rightspacer", RightSpacer},
+      {"rightspacer", RightSpacer}, {"name", Name},
   };
   if (RunKey(Keys, r, sub, value) || RunPrefixKey(r, sub, value)) return;
   ReadFeatureOrFont(r, sub, value);

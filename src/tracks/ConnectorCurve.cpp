@@ -1,6 +1,7 @@
 #include "tracks/ConnectorCurve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/ScriptText.h"
@@ -64,6 +65,26 @@ void AppendCurve(std::vector<CanvasPoint>& outline, const CanvasPoint& from, con
   } else {
     for (std::int64_t x = last; x >= first; --x)
       outline.push_back({static_cast<std::int32_t>(x), y(x)});
+  }
+}
+
+CanvasPoint BezierControl(const CanvasPoint& from, const CanvasPoint& to,
+                          const CanvasPoint& centre, double pull) {
+  const double mx = (static_cast<double>(from.X) + to.X) / 2;
+  const double my = (static_cast<double>(from.Y) + to.Y) / 2;
+  return {RoundToInt(mx + pull * (centre.X - mx)), RoundToInt(my + pull * (centre.Y - my))};
+}
+
+void AppendBezier(std::vector<CanvasPoint>& outline, const CanvasPoint& from,
+                  const CanvasPoint& control, const CanvasPoint& to) {
+  const double x0 = from.X, y0 = from.Y, x1 = control.X, y1 = control.Y, x2 = to.X, y2 = to.Y;
+  const double length = std::hypot(x1 - x0, y1 - y0) + std::hypot(x2 - x1, y2 - y1);
+  const double steps = std::clamp(std::ceil(length / 4), 2.0, 256.0);
+  const int n = static_cast<int>(steps);
+  for (int i = 1; i < n; ++i) {
+    const double t = i / steps, u = 1 - t;
+    const double a = u * u, b = 2 * u * t, c = t * t;
+    outline.push_back({RoundPixel(a * x0 + b * x1 + c * x2), RoundPixel(a * y0 + b * y1 + c * y2)});
   }
 }
 

@@ -41,4 +41,16 @@ std::int64_t CurvePointCount(const CanvasPoint& from, const CanvasPoint& to);
 void AppendCurve(std::vector<CanvasPoint>& outline, const CanvasPoint& from, const CanvasPoint& to,
                  const ParabelCoefficients& p, const CurveColumns& columns);
 
+// Appends the inner points of the quadratic curve from `from` to `to`
+// through the pull of `control` (the ends themselves are not appended): one
+// point about every four pixels of its length, at least one and at most 256.
+void AppendBezier(std::vector<CanvasPoint>& outline, const CanvasPoint& from,
+                  const CanvasPoint& control, const CanvasPoint& to);
+
+// The control point of a curve between two points on the circle about
+// `centre`: their middle pulled `pull` of the way towards the centre (0 a
+// straight line, 1 the centre itself).
+CanvasPoint BezierControl(const CanvasPoint& from, const CanvasPoint& to,
+                          const CanvasPoint& centre, double pull);
+
 }  // namespace orbisk

@@ -28,6 +28,10 @@ bool ReadType(Reading& r, std::string_view value) {
     r.Out.Mode = ConnectorTrapez;
   } else if (value == "line") {
     r.Out.Mode = ConnectorLine;
+  } else if (value == "bezier") {
+    r.Out.Mode = ConnectorBezier;
+  } else if (value == "polygon.bezier") {
+    r.Out.Mode = ConnectorPolygonBezier;
   } else {
     r.Message = "Non supported polygon type \"+";
     r.Message += value;
@@ -104,12 +108,17 @@ bool ReadSupportPosition(Reading& r, std::string_view value) {
   return true;
 }
 
+bool ReadPull(Reading& r, std::string_view value) {
+  r.Out.Pull = ReadItemNumber(value);
+  return true;
+}
+
 struct ConnectorKey {
   std::string_view Name;
   KeyRoutine Read;
 };
 
-constexpr std::array<ConnectorKey, 7> Keys{{
+constexpr std::array<ConnectorKey, 8> Keys{{
     {"type", ReadType},
     {"source", ReadSource},
     {"target", ReadTarget},
@@ -117,6 +126,7 @@ constexpr std::array<ConnectorKey, 7> Keys{{
     {"anchordistance", ReadAnchorDistance},
     {"taille", ReadTaille},
     {"supportposition", ReadSupportPosition},
+    {"pull", ReadPull},
 }};
 
 }  // namespace

@@ -14,6 +14,8 @@ enum ConnectorMode : std::int32_t {
   ConnectorParabolic = 1,  // "polygon.parabolic"
   ConnectorTrapez = 2,     // "polygon.trapez"
   ConnectorLine = 3,       // "line"
+  ConnectorBezier = 4,     // "bezier": one curve bowed towards the centre
+  ConnectorPolygonBezier = 5,  // "polygon.bezier": a ribbon whose sides are such curves
 };
 
 // One end of a connector: a stretch of a segment. A position of exactly 0
@@ -34,6 +36,7 @@ struct ConnectorSettings {
   std::int32_t Anchordistance1 = -5, Anchordistance2 = -5;  // pixels, outwards
   float Taille = 0.1f;
   float SupportPosition = 0.3f;
+  float Pull = 1.0f;  // the bezier shapes: how far the curves bow towards the centre
 };
 
 // Reads the block's lines in order. Returns false, with the message for the

@@ -218,6 +218,53 @@ void DrawParabolic(const TrackCall& call, Shape& shape, std::vector<CanvasPoint>
   outline.push_back(pt.S11);
 }
 
+CanvasPoint Centre(const TrackCall& call) { return {call.OriX, call.OriY}; }
+
+// The middle of a side's stretch, the 0 rule applied to its two ends.
+float Middle(const TrackCall& call, const Side& side) {
+  const tSegment& s = SegmentOf(call, side);
+  const double from = side.End.From != 0 ? side.End.From : s.ADR1;
+  const double to = side.End.To != 0 ? side.End.To : s.ADR2;
+  return ToFloat((from + to) / 2);
+}
+
+// One curve from the middle of the source stretch to the middle of the
+// target stretch, bowed towards the centre.
+void DrawBezierLine(const TrackCall& call, const Shape& shape) {
+  const ConnectorSettings& cs = shape.Settings;
+  const CanvasPoint from =
+      Corner(call, shape.SourceMap, Middle(call, {cs.Source, "source"}), shape.SourceRadius);
+  const CanvasPoint to =
+      Corner(call, shape.TargetMap, Middle(call, {cs.Target, "target"}), shape.TargetRadius);
+  std::vector<CanvasPoint> points{from};
+  if (call.TheSession.Frame.OutlinePointsLeft > 0)
+    AppendBezier(points, from, BezierControl(from, to, Centre(call), cs.Pull), to);
+  points.push_back(to);
+  call.TheSession.Frame.OutlinePointsLeft -= static_cast<long long>(points.size());
+  call.TheCanvas.MoveTo(from.X, from.Y);
+  for (std::size_t i = 1; i < points.size(); ++i) call.TheCanvas.LineTo(points[i].X, points[i].Y);
+}
+
+// A ribbon: the source stretch, a curve to the target stretch, the target
+// stretch, a curve back.
+void DrawBezierRibbon(const TrackCall& call, const Shape& shape,
+                      std::vector<CanvasPoint>& outline) {
+  const ConnectorSettings& cs = shape.Settings;
+  const ConnectorPoints& pt = shape.Pt;
+  const bool curves = call.TheSession.Frame.OutlinePointsLeft > 0;
+  outline.reserve(205 + (curves ? 512 : 0));
+  outline.push_back(pt.S11);
+  TargetArc(call, {cs.Source, "source"}, shape.SourceMap, cs.Anchor1 != cs.Anchor2,
+            shape.SourceRadius, outline);
+  outline.push_back(pt.S12);
+  if (curves) AppendBezier(outline, pt.S12, BezierControl(pt.S12, pt.s21, Centre(call), cs.Pull), pt.s21);
+  outline.push_back(pt.s21);
+  TargetArc(call, {cs.Target, "target"}, shape.TargetMap, false, shape.TargetRadius, outline);
+  outline.push_back(pt.S22);
+  if (curves) AppendBezier(outline, pt.S22, BezierControl(pt.S22, pt.S11, Centre(call), cs.Pull), pt.S11);
+  outline.push_back(pt.S11);
+}
+
 void LogMissingEnd(const TrackCall& call, const char* side) {
   SourceRef where;
   if (tSegment* s = FindSegment(call.TheSession.Graph, call.Band, call.Segment))
@@ -242,6 +289,10 @@ void PlotConnector(const TrackCall& call, std::string_view Text) {
     LogMissingEnd(call, cs.Source.Given ? "target" : "source");
     return;
   }
+  PlotConnectorShape(call, cs);
+}
+
+void PlotConnectorShape(const TrackCall& call, const ConnectorSettings& cs) {
   FrameGuard guard(call.TheSession.Frame);
   Shape shape{cs, {}, 0, 0, {}, {}};
   ConnectorPoints& pt = shape.Pt;
@@ -256,10 +307,13 @@ void PlotConnector(const TrackCall& call, std::string_view Text) {
     call.TheCanvas.LineTo(pt.s21.X, pt.s21.Y);
     return;
   }
+  if (cs.Mode == ConnectorBezier) return DrawBezierLine(call, shape);
   std::vector<CanvasPoint> outline;
   if (cs.Mode == ConnectorTrapez) {
     outline.reserve(205);
     DrawTrapez(call, shape, outline);
+  } else if (cs.Mode == ConnectorPolygonBezier) {
+    DrawBezierRibbon(call, shape, outline);
   } else {
     DrawParabolic(call, shape, outline);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -88,6 +90,50 @@ TEST(Connector, ParabolicSidesHaveOnePointPerPixelColumnBetweenTheCorners) {
   EXPECT_EQ(p[103 + curve1], S22);
   EXPECT_EQ(p.back(), S11);
   EXPECT_EQ(p[104 + curve1].X, S22.X);  // curve 2 starts in S22's column
+}
+
+// The ribbon runs along both stretches; its curves bow towards the centre,
+// more with a larger pull, and none reaches past the centre's side.
+TEST(Connector, BezierRibbonJoinsBothStretchesWithCurvesTowardsTheCentre) {
+  const auto farthest = [](const std::vector<CanvasPoint>& p, std::size_t from, std::size_t to) {
+    double least = 1e9;  // the smallest distance from the centre along the curve
+    for (std::size_t k = from; k < to; ++k) least = std::min(least, std::hypot(p[k].X - 500.0, p[k].Y - 500.0));
+    return least;
+  };
+  double previous = 1e9;
+  for (const char* pull : {"pull=0", "pull=0.5", "pull=1"}) {
+    Connector f;
+    f.Draw({"type=polygon.bezier", "source=1,1,10,20", "target=1,2,50,60", pull});
+    const std::vector<CanvasPoint> p = f.Outline();
+    ASSERT_GT(p.size(), 206u) << pull;
+    EXPECT_EQ(p[0], At({1, 10, Inner}));
+    EXPECT_EQ(p[100], At({1, 20, Inner}));  // the source arc ends on the stretch's end
+    EXPECT_EQ(p[101], At({1, 20, Inner}));  // S12, then the first curve
+    const auto s21 = std::find(p.begin() + 102, p.end(), At({2, 50, Inner}));
+    ASSERT_NE(s21, p.end()) << pull;
+    const std::size_t curve = static_cast<std::size_t>(s21 - p.begin());
+    EXPECT_EQ(p[curve + 100], At({2, 60, Inner})) << pull;  // the target arc
+    EXPECT_EQ(p.back(), p[0]);
+    const double inner = farthest(p, 102, curve);
+    EXPECT_LT(inner, previous) << pull;
+    previous = inner;
+  }
+}
+
+TEST(Connector, BezierLineJoinsTheMiddlesOfTheStretches) {
+  Connector f;
+  f.Draw({"type=bezier", "source=1,1,10,20", "target=1,2,50,60", "pull=1"});
+  const auto moves = f.FeatureCalls(CanvasCall::MoveTo);
+  const auto lines = f.FeatureCalls(CanvasCall::LineTo);
+  ASSERT_EQ(moves.size(), 1u);
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(moves[0].Points[0], At({1, 15, Inner}));
+  EXPECT_EQ(lines.back().Points[0], At({2, 55, Inner}));
+  // Halfway, a curve pulled to the centre passes half the way from the ends' middle to it.
+  const CanvasPoint a = At({1, 15, Inner}), b = At({2, 55, Inner});
+  const CanvasPoint mid = lines[lines.size() / 2].Points[0];
+  EXPECT_NEAR(mid.X, (a.X + b.X) / 4.0 + 250, 6);
+  EXPECT_NEAR(mid.Y, (a.Y + b.Y) / 4.0 + 250, 6);
 }
 
 TEST(Connector, CornersFollowAnchorsDistancesAndStretches) {
