@@ -1,18 +1,27 @@
 // The main window's commands: Update, the script files, demos, keys.
+#include <optional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSaveFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/FindBar.h"
 #include "app/KeyCommands.h"
+#include "app/LivePreview.h"
 #include "app/OV_Main.h"
 #include "app/PlotView.h"
+#include "app/ProblemsPane.h"
+#include "app/ScriptEditor.h"
+#include "app/ScriptHighlighter.h"
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
@@ -21,6 +30,8 @@
 namespace orbisk {
 
 namespace {
+
+constexpr qsizetype MaxHighlightedChars = 2'000'000;
 
 const QString ScriptFilter = QStringLiteral("ASCII text (*.txt);;Any file (*)");
 
@@ -31,21 +42,24 @@ std::string_view BytesView(const QByteArray& bytes) {
 }  // namespace
 
 void TForm_Orbisk::Update() {
+  Live_->Supersede();
   const QByteArray text = MemoScript_->toPlainText().toUtf8();
   Session_.Log = &Log_;
   Session_.ScriptFolder = ScriptFolder_.toStdString();
-  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text)));
+  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text), &Hits_));
 }
 
 void TForm_Orbisk::Rerender() {
+  Live_->Supersede();
   Session_.Log = &Log_;
-  FinishCommand(RenderGraph(Session_, BM_));
+  FinishCommand(RenderGraph(Session_, BM_, &Hits_));
 }
 
 // The log lines of the command go to the memo in one batch, also when the
 // command stopped; the picture is shown only when it is complete.
 void TForm_Orbisk::FinishCommand(const UpdateResult& result) {
   Log_.FlushInto(*MemoLog_);
+  ShowProblems();
   if (result.Ok()) {
     PlotBM(1);
   } else {
@@ -68,6 +82,9 @@ void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
 // top.
 void TForm_Orbisk::SetEditorText(const QString& text) {
   QTextDocument* document = MemoScript_->document();
+  // Colouring walks every line once; very long scripts stay plain, so that
+  // opening them stays quick.
+  Highlighter_->setDocument(text.size() > MaxHighlightedChars ? nullptr : document);
   document->setPlainText(text);
   MemoScript_->moveCursor(QTextCursor::Start);
   document->setModified(false);
@@ -78,7 +95,7 @@ void TForm_Orbisk::LoadDemo(int tag) {
   const std::string_view text = DemoTextForTag(tag);
   Session_.Log = &Log_;
   Session_.ScriptFolder.clear();
-  const UpdateResult result = UpdateGraph(Session_, BM_, text);
+  const UpdateResult result = UpdateGraph(Session_, BM_, text, &Hits_);
   if (result.Ok()) {
     SetEditorText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
@@ -202,6 +219,47 @@ void TForm_Orbisk::RestoreStatus() {
   Panels_[1]->clear();
 }
 
+// A live render's session, picture and findings become the window's, as if
+// Update had run; its messages go to the status bar, not into boxes.
+void TForm_Orbisk::ApplyLiveResult(const std::shared_ptr<LiveResult>& result) {
+  Session_ = std::move(result->S);
+  Session_.Log = &Log_;
+  Session_.Messages = Dialogs_;
+  Session_.Problems = &Problems_;
+  Problems_ = std::move(result->Problems);
+  Hits_ = std::move(result->Hits);
+  BM_ = std::move(result->BM);
+  View_->SetImage(&BM_.Image());
+  for (const std::string& line : result->Log.Lines) Log_.Add(line);
+  Log_.FlushInto(*MemoLog_);
+  ShowProblems();
+  QString status = QStringLiteral("Live update: rendered in %1 ms").arg(result->Milliseconds);
+  if (!result->Messages.Texts.empty())
+    status = QString::fromStdString(result->Messages.Texts.back());
+  else if (!result->Outcome.Ok())
+    status = QString::fromStdString(result->Outcome.Message);
+  if (result->Outcome.Ok()) PlotBM(1);
+  Panels_[1]->setText(status);
+}
+
+// The list, its tab title and the editor's marks follow the last Update.
+void TForm_Orbisk::ShowProblems() {
+  const QString name = SaveFileName_.isEmpty() ? QStringLiteral("script") : QFileInfo(SaveFileName_).fileName();
+  ProblemsPane_->ShowProblems(Problems_, name);
+  Pages_->setTabText(Pages_->indexOf(ProblemsPane_), ProblemsTitle(Problems_.Count()));
+  std::vector<int> lines;
+  lines.reserve(Problems_.Items().size());
+  for (const Problem& problem : Problems_.Items()) lines.push_back(Problems_.InScript(problem.Where).Line);
+  Editor_->SetProblemLines(std::move(lines));
+}
+
+void TForm_Orbisk::GoToScriptLine(int line) {
+  if (!Pages_->isVisible()) ToggleToolBox();
+  Pages_->setCurrentIndex(Pages_->indexOf(ToolSplitter_));
+  Editor_->GoToLine(line);
+  Editor_->setFocus();
+}
+
 void TForm_Orbisk::InsertScriptText(const QString& text) { MemoScript_->insertPlainText(text); }
 
 bool TForm_Orbisk::eventFilter(QObject* watched, QEvent* event) {
@@ -225,6 +283,17 @@ bool TForm_Orbisk::HandleKey(QObject* watched, QKeyEvent* key) {
   if (widget == nullptr || widget->window() != this) return false;
   QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
   if (widget != target) return false;
+  // Ctrl+F, Ctrl+H and Ctrl+L in the editor open its find bar.
+  if (widget == MemoScript_ && key->modifiers() == Qt::ControlModifier) {
+    const auto mode = key->key() == Qt::Key_F   ? std::optional(TFindBar::Mode::Find)
+                      : key->key() == Qt::Key_H ? std::optional(TFindBar::Mode::Replace)
+                      : key->key() == Qt::Key_L ? std::optional(TFindBar::Mode::GoToLine)
+                                                : std::nullopt;
+    if (mode) {
+      FindBar_->Open(*mode);
+      return true;
+    }
+  }
   const KeyDecision decision = ClassifyKey(key->key(), key->modifiers(), widget == MemoScript_);
   switch (decision.Command) {
     case KeyCommand::None: break;

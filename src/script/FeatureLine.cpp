@@ -8,6 +8,7 @@
 #include "model/FeatureFields.h"
 #include "model/ScriptText.h"
 #include "script/BlockCollect.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -37,8 +38,15 @@ Colour StoredColourOf(StoredColour which, const ReaderState& st) {
   return 0;
 }
 
+// A feature aimed at no segment is not stored; its line gets a problem.
+void StoreIn(Session& s, std::int32_t band, std::int32_t segment, NewIndicator f) {
+  const SourceRef at = f.Source;
+  if (!AddIndicator(s.Graph, band, segment, std::move(f), s.Log))
+    NoteNotStored(s, at, band, segment);
+}
+
 void Store(Session& s, NewIndicator f) {
-  AddIndicator(s.Graph, s.Reader.TheBand, s.Reader.TheSegment, std::move(f), s.Log);
+  StoreIn(s, s.Reader.TheBand, s.Reader.TheSegment, std::move(f));
 }
 
 // Half the width of a range, computed wide so that a range spanning the
@@ -93,7 +101,7 @@ void StoreBlock(Session& s, DataNumbers d) {
 
 void StoreText(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
-  if (seg == nullptr) return;
+  if (seg == nullptr) return NoteNotStored(s);
   NewIndicator f = NewFeature(s, ITypeText);
   const float angle = d.Next(Half(seg->ADR1, seg->ADR2));
   const float radius = d.Next(50.0f);
@@ -103,7 +111,7 @@ void StoreText(Session& s, DataNumbers d) {
 
 void StoreArc(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
-  if (seg == nullptr) return;
+  if (seg == nullptr) return NoteNotStored(s);
   NewIndicator f = NewFeature(s, ITypeArc);
   ArcFields a;
   const float a1 = d.Next(seg->ADR1);
@@ -115,7 +123,7 @@ void StoreArc(Session& s, DataNumbers d) {
 
 void StoreRadius(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
-  if (seg == nullptr) return;
+  if (seg == nullptr) return NoteNotStored(s);
   NewIndicator f = NewFeature(s, ITypeRadius);
   RadiusLineFields l;
   l.Angle = d.Next();
@@ -149,7 +157,7 @@ void StoreBlockFeature(Reading& r, const FeatureType& type) {
   f.R2 = type.Numbers.R2;
   const std::int32_t band = s.Reader.TheBand, segment = s.Reader.TheSegment;
   f.List = CollectBlock(r, type.LineForm == BlockLineForm::HeatMapKeys);
-  AddIndicator(s.Graph, band, segment, std::move(f), s.Log);
+  StoreIn(s, band, segment, std::move(f));
 }
 
 void ReadType(Reading& r, std::string_view word) {
@@ -171,6 +179,7 @@ MarkerSymbol SymbolOfWord(std::string_view value, MarkerSymbol current) {
 
 void ReadItem(Reading& r, std::string_view key, std::string_view value, std::string_view& items) {
   ReaderState& st = r.S.Reader;
+  if (r.S.Problems != nullptr) NoteFeatureItem(r.S, key, value);
   if (key == "type") ReadType(r, value);
   else if (key == "band") st.TheBand = ReadInt(value);
   else if (key == "segment") st.TheSegment = ReadInt(value);
