@@ -83,6 +83,8 @@ class TForm_Orbisk final : public QMainWindow {
   void ToggleToolBox();
   void ShowHelp();
   void ShowInfo();
+  // After a command ran out of memory: says so; the editor keeps its text.
+  void ShowOutOfMemory();
   // Loads a script file into the editor and renders it (orbisk FILE).
   bool LoadAndRender(const QString& path);
 
@@ -168,6 +170,9 @@ class TForm_Orbisk final : public QMainWindow {
   ProblemList Problems_;
   HitIndex Hits_;
   Picture BM_;
+  // The session as the last render found it: exports drawn anew start from
+  // it, as the render itself changes Session_.
+  Session Drawn_;
   BatchLog Log_;
   std::unique_ptr<ShellDialogs> OwnDialogs_;
   ShellDialogs* Dialogs_ = nullptr;

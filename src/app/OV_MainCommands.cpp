@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -25,6 +24,7 @@
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
+#include "shell/SafeFile.h"
 #include "script/SaveScript.h"
 
 namespace orbisk {
@@ -46,13 +46,13 @@ void TForm_Orbisk::Update() {
   const QByteArray text = MemoScript_->toPlainText().toUtf8();
   Session_.Log = &Log_;
   Session_.ScriptFolder = ScriptFolder_.toStdString();
-  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text), &Hits_));
+  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text), &Hits_, &Drawn_));
 }
 
 void TForm_Orbisk::Rerender() {
   Live_->Supersede();
   Session_.Log = &Log_;
-  FinishCommand(RenderGraph(Session_, BM_, &Hits_));
+  FinishCommand(RenderGraph(Session_, BM_, &Hits_, &Drawn_));
 }
 
 // The log lines of the command go to the memo in one batch, also when the
@@ -75,6 +75,12 @@ void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
   Dialogs_->ShowError(text.toStdString(), "Orbisk");
 }
 
+void TForm_Orbisk::ShowOutOfMemory() {
+  Dialogs_->ShowError("Not enough memory to finish the command. The script in the editor is "
+                      "kept; the picture may be incomplete.",
+                      "Orbisk");
+}
+
 // The document takes the text itself: the edit's own setPlainText walks the
 // whole text a second time to give it the edit's insertion format (which is
 // the plain default here), a tenth or more of the time for a script of many
@@ -95,7 +101,7 @@ void TForm_Orbisk::LoadDemo(int tag) {
   const std::string_view text = DemoTextForTag(tag);
   Session_.Log = &Log_;
   Session_.ScriptFolder.clear();
-  const UpdateResult result = UpdateGraph(Session_, BM_, text, &Hits_);
+  const UpdateResult result = UpdateGraph(Session_, BM_, text, &Hits_, &Drawn_);
   if (result.Ok()) {
     SetEditorText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
@@ -175,15 +181,10 @@ void TForm_Orbisk::NameScriptFile(const QString& fileName) {
 void TForm_Orbisk::SaveGraphAs() {
   const QString name = Dialogs_->SaveFileName(QStringLiteral("Orbisk: Save graph"), ScriptFilter);
   if (name.isEmpty()) return;
-  const std::string text = orbisk::SaveScript(Session_);
-  QSaveFile file(name);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) {
+  QString error;
+  if (!WriteBytesSafely(name, orbisk::SaveScript(Session_), error)) {
     Dialogs_->ShowError(QStringLiteral("Cannot write %1:\n%2")
-                            .arg(QDir::toNativeSeparators(name), file.errorString())
+                            .arg(QDir::toNativeSeparators(name), error)
                             .toStdString(),
                         "Orbisk");
   }
