@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -70,7 +71,10 @@ bool THelpWindow::FindNext(bool backwards) {
                                   : QStringLiteral("%1 found").arg(Matches_));
   if (found.isNull()) return false;
   Browser_->setTextCursor(found);
-  Browser_->ensureCursorVisible();
+  // The match in the middle of the view, with what surrounds it.
+  QScrollBar* bar = Browser_->verticalScrollBar();
+  bar->setValue(bar->value() + Browser_->cursorRect().center().y() -
+                Browser_->viewport()->height() / 2);
   return true;
 }
 
