@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Colour.h"
+#include "model/FeatureTypes.h"  // the type codes
 #include "model/LazyList.h"
 #include "model/SegmentAxes.h"
 #include "model/SourceRef.h"
@@ -13,22 +14,6 @@
 namespace orbisk {
 
 class LogSink;
-
-// Feature type codes.
-enum IType : std::int32_t {
-  ITypeCopy = -1,
-  ITypeLine = 1,
-  ITypeMarker = 2,
-  ITypeSegment = 3,
-  ITypeMarkerError = 4,
-  ITypeText = 5,
-  ITypeArc = 6,
-  ITypeRadius = 7,
-  ITypeHeatMap = 8,
-  ITypeBarSeries = 9,
-  ITypeXYSeries = 10,
-  ITypeConnector = 11,
-};
 
 struct tIndicator {
   std::int32_t IType = 0;

@@ -16,9 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Generous for sanitizer builds; the lines below took 14 s and minutes when
-// every band and segment was made at once.
+// The lines below took 14 s and minutes when every band and segment was made
+// at once. Sanitizer builds run about three times slower (the pasting case
+// takes some 3 s there against 1.2 s in Release), so they get more room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double Budget = 15.0;
+#else
 constexpr double Budget = 5.0;
+#endif
 
 class CostlyLines : public ReaderTest {
  protected:
