@@ -31,6 +31,10 @@ struct RGBBytes {
 // "rgba(r,g,b,a)".
 Colour ValueToColor(std::string_view text);
 
+// True for the texts ValueToColor reads as they are (a name, "none", the
+// "rgb(" and "rgba(" forms), false for those that give the fallback colour.
+bool IsColourText(std::string_view text);
+
 // Splits a colour into its bytes and its alpha.
 RGBBytes TColor2RGB(Colour c);
 
