@@ -26,6 +26,7 @@ enum IType : std::int32_t {
   ITypeBarSeries = 9,
   ITypeXYSeries = 10,
   ITypeConnector = 11,
+  ITypeTrack = 18,  // a genome track read from a data file
 };
 
 struct tIndicator {

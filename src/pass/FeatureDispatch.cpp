@@ -15,6 +15,7 @@ namespace {
 int SlotOf(std::int32_t itype) {
   if (itype == ITypeCopy) return 0;
   if (itype >= ITypeLine && itype <= ITypeConnector) return itype;
+  if (itype == ITypeTrack) return 12;
   return -1;
 }
 
@@ -41,6 +42,7 @@ FeatureTable MakeStandardTable() {
       {ITypeBarSeries, "barseries", RangeRule::None, PenAndBrush, DrawBarSeriesFeature},
       {ITypeXYSeries, "xyseries", RangeRule::None, PenAndBrush, DrawXYSeriesFeature},
       {ITypeConnector, "connector", RangeRule::None, PenAndBrush, DrawConnectorFeature},
+      {ITypeTrack, "track", RangeRule::None, BlockBrush, DrawTrackFeature},
   }};
   return t;
 }

@@ -51,7 +51,7 @@ struct FeatureEntry {
 // One entry per type code -1, 1..11. Tests may copy the standard table and
 // replace routines to watch the dispatch.
 struct FeatureTable {
-  std::array<FeatureEntry, 12> Entries{};
+  std::array<FeatureEntry, 13> Entries{};
 
   // The entry of a type code, or null for a code without one.
   const FeatureEntry* Find(std::int32_t itype) const;

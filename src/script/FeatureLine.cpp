@@ -7,6 +7,7 @@
 
 #include "model/ScriptText.h"
 #include "script/BlockCollect.h"
+#include "script/FlowControl.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -22,6 +23,7 @@ constexpr TypeWord TypeWords[] = {
     {"marker/error", ITypeMarkerError}, {"text", ITypeText},    {"arc", ITypeArc},
     {"radius", ITypeRadius},   {"heatmap", ITypeHeatMap},       {"barseries", ITypeBarSeries},
     {"xyseries", ITypeXYSeries}, {"connector", ITypeConnector},
+    {"track", ITypeTrack},
 };
 
 // The numbers of a data text, taken one at a time at ",".
@@ -162,10 +164,32 @@ void StoreBlockFeature(Reading& r, std::int32_t type) {
   AddIndicator(s.Graph, band, segment, std::move(f), s.Log);
 }
 
+// A track belongs to its band (every band with "band:all"): it is stored in
+// the band's last segment, so that it draws over all the band's sectors,
+// whichever segment is selected. Its Name keeps the current font and the
+// folder its file name is relative to.
+void StoreTrack(Reading& r) {
+  Session& s = r.S;
+  const ReaderState& st = s.Reader;
+  NewIndicator f = Feature(s, ITypeTrack, st.TheBrushColor, st.ThePenColor);
+  f.Name = st.TheFont.text + "|" + (r.Run != nullptr ? r.Run->Folder : s.ScriptFolder);
+  const std::int32_t band = st.TheBand;
+  f.List = CollectBlock(r, false);
+  const auto store = [&s, &f](std::int32_t b) {
+    AddIndicator(s.Graph, b, s.Graph.Bands[static_cast<std::size_t>(b)].SegmentNumber, f, s.Log);
+  };
+  if (band == AllSelected) {
+    for (std::int32_t b = 1; b <= s.Graph.BandNum; ++b) store(b);
+  } else if (s.Graph.HasBand(band)) {
+    store(band);
+  }
+}
+
 void ReadType(Reading& r, std::string_view word) {
   const std::int32_t code = FeatureTypeCode(word);
   if (code == 0) return;
   r.S.Reader.TheIndicator = code;
+  if (code == ITypeTrack) return StoreTrack(r);
   if (IsBlockType(code)) StoreBlockFeature(r, code);
 }
 

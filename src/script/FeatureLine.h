@@ -18,6 +18,8 @@ std::int32_t FeatureTypeCode(std::string_view word);
 // The type word of a code ("" for the copy request and unknown codes).
 std::string_view FeatureTypeWord(std::int32_t code);
 
-inline bool IsBlockType(std::int32_t code) { return code >= 8 && code <= 11; }
+inline bool IsBlockType(std::int32_t code) {
+  return (code >= 8 && code <= 11) || code == 18;
+}
 
 }  // namespace orbisk

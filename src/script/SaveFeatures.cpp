@@ -36,6 +36,9 @@ void WriteText(ScriptLines& w, const tIndicator& f) {
 void WriteBlock(ScriptLines& w, const tIndicator& f) {
   PenLines(w, f);
   BrushLine(w, f);
+  // A track's texts take the font it was read with (kept before "|" in Name).
+  if (f.IType == ITypeTrack && f.Name.find('|') != 0 && !f.Name.empty())
+    w.Line(FeatureFont2Font(std::string_view(f.Name).substr(0, f.Name.find('|'))));
   w.Text("feature=type:").Text(FeatureTypeWord(f.IType)).End();
   std::string_view list = f.List;
   bool closed = false;
