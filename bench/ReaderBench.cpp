@@ -38,8 +38,27 @@ void BM_ReadLayoutLines(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
 }
 
+// The same reading with its problems recorded: the checks of every number,
+// colour and selection on the way.
+void BM_ReadLayoutLinesNoted(benchmark::State& state) {
+  const std::string script = LayoutScript(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    orbisk::Session session;
+    orbisk::ProblemList problems;
+    session.Problems = &problems;
+    benchmark::DoNotOptimize(orbisk::ParseGraph(session, script));
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadLayoutLinesNoted)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_ReadLayoutLines)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)

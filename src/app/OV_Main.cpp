@@ -14,7 +14,10 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QKeySequence>
+#include <QLocale>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,12 +25,17 @@
 #include <QVBoxLayout>
 
 #include "app/AppSettings.h"
+#include "app/LivePreview.h"
 #include "app/LogMemo.h"
+#include "app/RecoveryCopy.h"
 #include "app/PlotView.h"
+#include "app/ProblemsPane.h"
+#include "app/ScriptEditor.h"
 #include "app/ShellDialogs.h"
 #include "app/ToolActions.h"
 #include "colorpicker/widgets/TfrmColorPicker.h"
 #include "demos/DemoScripts.h"
+#include "shell/SettingsStore.h"
 #include "importui/ConvertButton.h"
 #include "syntaxhelper/widgets/TdSyntaxHelper.h"
 
@@ -47,8 +55,8 @@ constexpr int EditorPanelHeight = 323;
 constexpr int ToolTreeHeight = 210;
 constexpr int HintMilliseconds = 5000;
 
-QPlainTextEdit* MakeMemo(const char* name, const QString& accessibleName, QWidget* parent) {
-  auto* memo = new QPlainTextEdit(parent);
+TScriptEditor* MakeMemo(const char* name, const QString& accessibleName, QWidget* parent) {
+  auto* memo = new TScriptEditor(parent);
   memo->setObjectName(QString::fromLatin1(name));
   memo->setAccessibleName(accessibleName);
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -87,6 +95,7 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   Dialogs_ = dialogs;
   Session_.Messages = Dialogs_;
   Session_.Log = &Log_;
+  Session_.Problems = &Problems_;
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
   setPalette(colours);
@@ -99,6 +108,18 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   Splitter_->setStretchFactor(0, 1);
   Splitter_->setStretchFactor(1, 0);
   setCentralWidget(Splitter_);
+  Live_ = new LivePreview(
+      [this] {
+        return LiveJob{Session_, BM_, MemoScript_->toPlainText().toStdString(),
+                       ScriptFolder_.toStdString()};
+      },
+      this);
+  connect(Live_, &LivePreview::Rendered, this, &TForm_Orbisk::ApplyLiveResult);
+  connect(MemoScript_->document(), &QTextDocument::contentsChange, this,
+          [this](int, int removed, int added) {
+            if (removed != 0 || added != 0) Live_->Edited();
+          });
+  Recovery_ = new RecoveryCopy(MemoScript_, RecoveryCopy::DefaultPath(), this);
   BuildMenus();
 
   StatusTimer_ = new QTimer(this);
@@ -108,6 +129,8 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   resize(DesignedWidth, DesignedHeight);
   Splitter_->setSizes({DesignedWidth - ToolPagesWidth, ToolPagesWidth});
   if (const auto stored = LoadSystemSettings()) ApplySettings(*stored);
+  if (OpenSettings()->value(QStringLiteral("Editor/LiveUpdate"), false).toBool())
+    SetLiveUpdate(true);
   View_->SetImage(&BM_.Image());
   qApp->installEventFilter(this);
 }
@@ -136,6 +159,9 @@ void TForm_Orbisk::BuildToolBar() {
           &QToolButton::clicked, this, &TForm_Orbisk::ZoomIn);
   connect(AddToolButton(bar, "TB_ZoomOut", "zoom-out.svg", QStringLiteral("Zoom graph out")),
           &QToolButton::clicked, this, &TForm_Orbisk::ZoomOut);
+  connect(AddToolButton(bar, "TB_FitWindow", "fit.svg",
+                        QStringLiteral("Fit the whole graph into the window   (Ctrl+0)")),
+          &QToolButton::clicked, this, &TForm_Orbisk::FitToWindow);
   connect(AddToolButton(bar, "TB_ToolBox", "toolbox.svg",
                         QStringLiteral("Show/Hide tool box/script editor")),
           &QToolButton::clicked, this, &TForm_Orbisk::ToggleToolBox);
@@ -166,6 +192,7 @@ QWidget* TForm_Orbisk::BuildViewPanel() {
   column->setSpacing(0);
   View_ = new TPlotView(panel);
   connect(View_, &TPlotView::PointerMoved, this, &TForm_Orbisk::PointerAt);
+  connect(View_, &TPlotView::LeftPressed, this, &TForm_Orbisk::PickAt);
   connect(View_, &TPlotView::RightPressed, this,
           [this](QPoint, QPoint global) { ShowSegmentMenu(global); });
   StatusBar_ = new QStatusBar(panel);
@@ -203,6 +230,9 @@ QWidget* TForm_Orbisk::BuildToolPages() {
   MemoLog_->setObjectName(QStringLiteral("Memo_Log"));
   MemoLog_->setAccessibleName(QStringLiteral("Info / Log"));
   Pages_->addTab(MemoLog_, QStringLiteral("Info / Log"));
+  ProblemsPane_ = new TProblemsPane(Pages_);
+  connect(ProblemsPane_, &TProblemsPane::LineChosen, this, &TForm_Orbisk::GoToScriptLine);
+  Pages_->addTab(ProblemsPane_, ProblemsTitle(0));
   return Pages_;
 }
 
@@ -214,7 +244,8 @@ QWidget* TForm_Orbisk::BuildEditorPanel() {
   EditorBar_ = new QToolBar(EditorPanel_);
   EditorBar_->setObjectName(QStringLiteral("TB_Editor"));
   EditorBar_->setIconSize(QSize(20, 20));
-  MemoScript_ = MakeMemo("Memo_Script", QStringLiteral("Script editor"), EditorPanel_);
+  Editor_ = MakeMemo("Memo_Script", QStringLiteral("Script editor"), EditorPanel_);
+  MemoScript_ = Editor_;
   connect(AddToolButton(EditorBar_, "TB_OpenScript", "open.svg",
                         QStringLiteral("Load an Orbisk script")),
           &QToolButton::clicked, this, &TForm_Orbisk::OpenScript);
@@ -277,6 +308,14 @@ void TForm_Orbisk::BuildMenus() {
   exportPicture->setObjectName(QStringLiteral("MI_ExportPicture"));
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction* fit = view->addAction(QStringLiteral("Fit to window"), this, &TForm_Orbisk::FitToWindow);
+  fit->setObjectName(QStringLiteral("MI_FitToWindow"));
+  fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  LiveAction_ = view->addAction(QStringLiteral("Live update"));
+  LiveAction_->setObjectName(QStringLiteral("MI_LiveUpdate"));
+  LiveAction_->setCheckable(true);
+  connect(LiveAction_, &QAction::toggled, this, &TForm_Orbisk::SetLiveUpdate);
   QMenu* demos = menuBar()->addMenu(QStringLiteral("&Demodata"));
   for (const DemoScript& demo : DemoScripts()) {
     const int tag = demo.Tag;
@@ -304,6 +343,28 @@ void TForm_Orbisk::ApplySettings(const SystemSettings& stored) {
   HeatMapParameter_ = s.ParameterHeatmap;
 }
 
+void TForm_Orbisk::OfferRecovery() {
+  const auto stored = Recovery_->Stored();
+  if (!stored) return;
+  const QString when = QLocale().toString(*stored, QLocale::LongFormat);
+  const QString question =
+      QStringLiteral("Orbisk was not closed properly. A copy of the unsaved script from %1 "
+                     "was kept.\nRestore it into the editor?")
+          .arg(when);
+  if (Dialogs_->AskYesNo(QStringLiteral("Orbisk"), question)) {
+    SetEditorText(Recovery_->StoredText());
+    MemoScript_->document()->setModified(true);
+  } else {
+    Recovery_->Remove();
+  }
+}
+
+void TForm_Orbisk::SetLiveUpdate(bool on) {
+  if (LiveAction_->isChecked() != on) LiveAction_->setChecked(on);  // comes back here
+  Live_->SetEnabled(on);
+  OpenSettings()->setValue(QStringLiteral("Editor/LiveUpdate"), on);
+}
+
 SystemSettings TForm_Orbisk::CurrentSettings() const {
   SystemSettings s;
   s.Left = x();
@@ -324,6 +385,7 @@ void TForm_Orbisk::closeEvent(QCloseEvent* event) {
   // Pickers store their place and favourites when they close.
   for (TfrmColorPicker* picker : findChildren<TfrmColorPicker*>()) picker->close();
   SaveSystemSettings(CurrentSettings());
+  Recovery_->Remove();  // a clean exit: nothing is left to recover
   event->accept();
 }
 

@@ -12,9 +12,11 @@
 #include "app/SegmentEdit.h"
 #include "model/LogSink.h"
 #include "model/Session.h"
+#include "pass/HitIndex.h"
 #include "shell/GraphUpdate.h"
 #include "shell/Picture.h"
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,8 +32,13 @@ class QTreeWidgetItem;
 namespace orbisk {
 
 class ShellDialogs;
+class LivePreview;
+class RecoveryCopy;
+struct LiveResult;
 class TLogMemo;
 class TPlotView;
+class TProblemsPane;
+class TScriptEditor;
 struct SystemSettings;
 
 // Collects the log lines of one command, appended to the memo in one batch.
@@ -62,6 +69,14 @@ class TForm_Orbisk final : public QMainWindow {
   void LoadDemo(int tag);
   void ZoomIn();
   void ZoomOut();
+  // The zoom step at which the whole picture shows in the view (Ctrl+0).
+  void FitToWindow();
+  // View > "Live update": redraw a moment after typing stops.
+  void SetLiveUpdate(bool on);
+  // At start: offers the text an earlier run left unsaved, saying from when.
+  void OfferRecovery();
+  RecoveryCopy* Recovery() const { return Recovery_; }
+  LivePreview* Live() const { return Live_; }
   void Snapshot(bool shift);
   void ToggleToolBox();
   void ShowHelp();
@@ -79,6 +94,9 @@ class TForm_Orbisk final : public QMainWindow {
 
   // Inspection and direct editing.
   void PointerAt(QPoint areaPosition);
+  // A click on the picture: the caret goes to the line of the feature under it.
+  void PickAt(QPoint areaPosition);
+  const HitIndex& Hits() const { return Hits_; }
   void EditSegment(SegmentField field);
   void ApplyToolItem(QTreeWidgetItem* item);
 
@@ -98,6 +116,10 @@ class TForm_Orbisk final : public QMainWindow {
 
   QPlainTextEdit* ScriptEditor() const { return MemoScript_; }
   TLogMemo* LogMemo() const { return MemoLog_; }
+  TScriptEditor* Editor() const { return Editor_; }
+  TProblemsPane* ProblemsPane() const { return ProblemsPane_; }
+  QTabWidget* Pages() const { return Pages_; }
+  const ProblemList& Problems() const { return Problems_; }
   QToolBar* EditorToolBar() const { return EditorBar_; }
   QTreeWidget* ToolTree() const { return ToolsTree_; }
   TPlotView* View() const { return View_; }
@@ -131,12 +153,17 @@ class TForm_Orbisk final : public QMainWindow {
   void NameScriptFile(const QString& fileName);
   void Rerender();
   void RestoreStatus();
+  void ShowProblems();
+  void ApplyLiveResult(const std::shared_ptr<LiveResult>& result);
+  void GoToScriptLine(int line);
 
   // View and inspection (OV_MainView.cpp).
   void ShowSegmentMenu(QPoint globalPosition);
   void SaveScreenshot();
 
   Session Session_;
+  ProblemList Problems_;
+  HitIndex Hits_;
   Picture BM_;
   BatchLog Log_;
   std::unique_ptr<ShellDialogs> OwnDialogs_;
@@ -157,6 +184,11 @@ class TForm_Orbisk final : public QMainWindow {
   QWidget* EditorPanel_ = nullptr;
   QToolBar* EditorBar_ = nullptr;
   QPlainTextEdit* MemoScript_ = nullptr;
+  TScriptEditor* Editor_ = nullptr;  // the same widget as MemoScript_
+  TProblemsPane* ProblemsPane_ = nullptr;
+  LivePreview* Live_ = nullptr;
+  RecoveryCopy* Recovery_ = nullptr;
+  QAction* LiveAction_ = nullptr;
   QPushButton* BBUpdate_ = nullptr;
   TLogMemo* MemoLog_ = nullptr;
   QTimer* StatusTimer_ = nullptr;

@@ -5,14 +5,19 @@
 #include <QSaveFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "app/KeyCommands.h"
+#include "app/LivePreview.h"
 #include "app/OV_Main.h"
 #include "app/PlotView.h"
+#include "app/ProblemsPane.h"
+#include "app/ScriptEditor.h"
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
@@ -31,21 +36,24 @@ std::string_view BytesView(const QByteArray& bytes) {
 }  // namespace
 
 void TForm_Orbisk::Update() {
+  Live_->Supersede();
   const QByteArray text = MemoScript_->toPlainText().toUtf8();
   Session_.Log = &Log_;
   Session_.ScriptFolder = ScriptFolder_.toStdString();
-  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text)));
+  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text), &Hits_));
 }
 
 void TForm_Orbisk::Rerender() {
+  Live_->Supersede();
   Session_.Log = &Log_;
-  FinishCommand(RenderGraph(Session_, BM_));
+  FinishCommand(RenderGraph(Session_, BM_, &Hits_));
 }
 
 // The log lines of the command go to the memo in one batch, also when the
 // command stopped; the picture is shown only when it is complete.
 void TForm_Orbisk::FinishCommand(const UpdateResult& result) {
   Log_.FlushInto(*MemoLog_);
+  ShowProblems();
   if (result.Ok()) {
     PlotBM(1);
   } else {
@@ -78,7 +86,7 @@ void TForm_Orbisk::LoadDemo(int tag) {
   const std::string_view text = DemoTextForTag(tag);
   Session_.Log = &Log_;
   Session_.ScriptFolder.clear();
-  const UpdateResult result = UpdateGraph(Session_, BM_, text);
+  const UpdateResult result = UpdateGraph(Session_, BM_, text, &Hits_);
   if (result.Ok()) {
     SetEditorText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
@@ -200,6 +208,47 @@ void TForm_Orbisk::RestoreStatus() {
   StatusTimer_->stop();
   StatusBar_->setStyleSheet({});
   Panels_[1]->clear();
+}
+
+// A live render's session, picture and findings become the window's, as if
+// Update had run; its messages go to the status bar, not into boxes.
+void TForm_Orbisk::ApplyLiveResult(const std::shared_ptr<LiveResult>& result) {
+  Session_ = std::move(result->S);
+  Session_.Log = &Log_;
+  Session_.Messages = Dialogs_;
+  Session_.Problems = &Problems_;
+  Problems_ = std::move(result->Problems);
+  Hits_ = std::move(result->Hits);
+  BM_ = std::move(result->BM);
+  View_->SetImage(&BM_.Image());
+  for (const std::string& line : result->Log.Lines) Log_.Add(line);
+  Log_.FlushInto(*MemoLog_);
+  ShowProblems();
+  QString status = QStringLiteral("Live update: rendered in %1 ms").arg(result->Milliseconds);
+  if (!result->Messages.Texts.empty())
+    status = QString::fromStdString(result->Messages.Texts.back());
+  else if (!result->Outcome.Ok())
+    status = QString::fromStdString(result->Outcome.Message);
+  if (result->Outcome.Ok()) PlotBM(1);
+  Panels_[1]->setText(status);
+}
+
+// The list, its tab title and the editor's marks follow the last Update.
+void TForm_Orbisk::ShowProblems() {
+  const QString name = SaveFileName_.isEmpty() ? QStringLiteral("script") : QFileInfo(SaveFileName_).fileName();
+  ProblemsPane_->ShowProblems(Problems_, name);
+  Pages_->setTabText(Pages_->indexOf(ProblemsPane_), ProblemsTitle(Problems_.Count()));
+  std::vector<int> lines;
+  lines.reserve(Problems_.Items().size());
+  for (const Problem& problem : Problems_.Items()) lines.push_back(Problems_.InScript(problem.Where).Line);
+  Editor_->SetProblemLines(std::move(lines));
+}
+
+void TForm_Orbisk::GoToScriptLine(int line) {
+  if (!Pages_->isVisible()) ToggleToolBox();
+  Pages_->setCurrentIndex(Pages_->indexOf(ToolSplitter_));
+  Editor_->GoToLine(line);
+  Editor_->setFocus();
 }
 
 void TForm_Orbisk::InsertScriptText(const QString& text) { MemoScript_->insertPlainText(text); }

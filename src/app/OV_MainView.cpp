@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "app/HelpPage.h"
+#include "app/HitText.h"
 #include "app/OV_Main.h"
 #include "app/PlotView.h"
 #include "app/PointerReadout.h"
@@ -91,13 +92,29 @@ void TForm_Orbisk::ExportPictureFile() {
 
 void TForm_Orbisk::ToggleToolBox() { Pages_->setVisible(!Pages_->isVisible()); }
 
+void TForm_Orbisk::FitToWindow() {
+  Zoom_ = FitZoom(BM_.Width(), BM_.Height(), View_->Area()->width(), View_->Area()->height());
+  View_->SetZoom(Zoom_);
+  PlotBM(1);
+}
+
 void TForm_Orbisk::PointerAt(QPoint areaPosition) {
   const PixelPoint p =
       ViewToPicture(areaPosition.x(), areaPosition.y(), View_->ScrollH(), View_->ScrollV(), Zoom_);
   const Readout readout = ReadPoint(Session_.Graph, BM_.Width(), BM_.Height(), p.X, p.Y);
   Session_.Reader.TheBand = readout.Band;
   Session_.Reader.TheSegment = readout.Segment;
-  Panels_[1]->setText(QString::fromStdString(ReadoutText(readout)));
+  std::string text = ReadoutText(readout);
+  if (const auto hit = Hits_.At(p.X, p.Y)) text += "   " + DescribeHit(Session_, *hit);
+  Panels_[1]->setText(QString::fromStdString(text));
+}
+
+void TForm_Orbisk::PickAt(QPoint areaPosition) {
+  const PixelPoint p =
+      ViewToPicture(areaPosition.x(), areaPosition.y(), View_->ScrollH(), View_->ScrollV(), Zoom_);
+  const auto hit = Hits_.At(p.X, p.Y);
+  if (!hit) return;
+  GoToScriptLine(Problems_.InScript(hit->Source).Line);
 }
 
 void TForm_Orbisk::ShowSegmentMenu(QPoint globalPosition) {

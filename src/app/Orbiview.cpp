@@ -1,6 +1,7 @@
 // orbisk: the desktop program.
 //   orbisk [/nosplash] [FILE | --demo NAME]
 #include <cstdio>
+#include <string_view>
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@
 #include "app/StartArguments.h"
 #include "app/dAbout.h"
 #include "demos/DemoScripts.h"
+#include "model/Version.h"
 
 namespace {
 
@@ -35,6 +37,12 @@ void LoadStartScript(orbisk::TForm_Orbisk& window, const orbisk::StartArguments&
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(QtMessage);
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--version") {
+      std::printf("orbisk %s\n", orbisk::OrbiskVersion);
+      return 0;
+    }
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbisk"));
   QApplication::setOrganizationName(QStringLiteral("QX_Orbisk"));
@@ -47,6 +55,7 @@ int main(int argc, char** argv) {
   orbisk::TForm_Orbisk window;
   window.show();
   if (!start.NoSplash) orbisk::SplashScreen(&window);
+  window.OfferRecovery();
   LoadStartScript(window, start);
   return QApplication::exec();
 }

@@ -30,6 +30,8 @@ class PlotArea final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::RightButton) {
       emit View_.RightPressed(event->position().toPoint(), event->globalPosition().toPoint());
+    } else if (event->button() == Qt::LeftButton) {
+      emit View_.LeftPressed(event->position().toPoint());
     }
   }
 

@@ -37,6 +37,7 @@ class TPlotView final : public QWidget {
   // Positions in pixels of the picture area.
   void PointerMoved(QPoint position);
   void RightPressed(QPoint position, QPoint globalPosition);
+  void LeftPressed(QPoint position);
 
  private:
   friend class PlotArea;

@@ -37,6 +37,11 @@ UnsavedAnswer QtShellDialogs::AskUnsaved() {
   return UnsavedAnswer::Cancel;
 }
 
+bool QtShellDialogs::AskYesNo(const QString& caption, const QString& question) {
+  return QMessageBox::question(Owner_, caption, question, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 QString QtShellDialogs::OpenFileName(const QString& title, const QString& filter) {
   const QString name = QFileDialog::getOpenFileName(Owner_, title, Folder_, filter);
   if (!name.isEmpty()) Folder_ = QFileInfo(name).absolutePath();

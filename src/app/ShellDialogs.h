@@ -33,6 +33,8 @@ class ShellDialogs : public UserMessages {
   virtual std::optional<SegmentEditAnswer> AskSegmentEdit(const QString& valuePrompt,
                                                           const QString& targetPrompt,
                                                           const SegmentEditAnswer& start) = 0;
+  // A yes-or-no question; true for yes.
+  virtual bool AskYesNo(const QString& caption, const QString& question) = 0;
 };
 
 // The real dialogs, owned by (and centred on) the window.
@@ -48,6 +50,7 @@ class QtShellDialogs final : public ShellDialogs {
   std::optional<SegmentEditAnswer> AskSegmentEdit(const QString& valuePrompt,
                                                   const QString& targetPrompt,
                                                   const SegmentEditAnswer& start) override;
+  bool AskYesNo(const QString& caption, const QString& question) override;
 
  private:
   QWidget* Owner_;

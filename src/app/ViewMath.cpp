@@ -46,4 +46,15 @@ PixelPoint ViewToPicture(std::int32_t x, std::int32_t y, std::int32_t scrollH,
   return {RoundToInt(px / g), RoundToInt(py / g)};
 }
 
+std::int32_t FitZoom(std::int32_t width, std::int32_t height, std::int32_t areaWidth,
+                     std::int32_t areaHeight) {
+  std::int32_t zoom = 36;  // the largest step
+  for (;;) {
+    if (ZoomedSide(width, zoom) <= areaWidth && ZoomedSide(height, zoom) <= areaHeight) return zoom;
+    const std::int32_t smaller = ZoomOutStep(zoom);
+    if (smaller == zoom) return zoom;
+    zoom = smaller;
+  }
+}
+
 }  // namespace orbisk

@@ -22,6 +22,11 @@ struct PixelPoint {
   friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
+// The largest zoom step at which a picture of `width` x `height` fits an
+// area of `areaWidth` x `areaHeight` (the smallest step when none does).
+std::int32_t FitZoom(std::int32_t width, std::int32_t height, std::int32_t areaWidth,
+                     std::int32_t areaHeight);
+
 // The picture pixel under view pixel (x, y) with the scroll offsets; the
 // divisor is kept as a 32-bit float, as the view has always computed it.
 PixelPoint ViewToPicture(std::int32_t x, std::int32_t y, std::int32_t scrollH,

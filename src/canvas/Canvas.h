@@ -11,7 +11,8 @@
 // - ColourNone draws nothing: no outline for such a pen, no fill for such a
 //   brush;
 // - polygons are filled with the brush (odd-even rule) and outlined with the
-//   pen; everything is drawn aliased on raster devices.
+//   pen; a one-pixel outline sets every vertex pixel; everything is drawn
+//   aliased on raster devices.
 #include <cstdint>
 #include <span>
 #include <string>

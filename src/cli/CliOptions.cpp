@@ -1,5 +1,6 @@
 #include "cli/CliOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace orbisk {
@@ -93,6 +94,12 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
   const std::string_view name = SplitInline(argument, value);
   if (name == "-h" || name == "--help") {
     options.Help = true;
+  } else if (name == "--version") {
+    options.Version = true;
+  } else if (name == "--warnings") {
+    options.Warnings = true;
+  } else if (name == "--strict") {
+    options.Strict = true;
   } else if (name == "--raw") {
     options.Raw = true;
   } else if (name == "--smooth") {
@@ -123,7 +130,9 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
   } else {
     parse.Error = "unknown option " + std::string(argument);
   }
-  if (value && (name == "-h" || name == "--help" || name == "--raw" || name == "--smooth")) {
+  constexpr std::string_view Flags[] = {"-h",       "--help",     "--raw",   "--smooth",
+                                        "--version", "--warnings", "--strict"};
+  if (value && std::find(std::begin(Flags), std::end(Flags), name) != std::end(Flags)) {
     parse.Error = "option " + std::string(name) + " takes no value";
   }
 }
@@ -131,7 +140,7 @@ void ReadOption(ArgumentCursor& cursor, std::string_view argument, CliParse& par
 // Checks that need the whole command line.
 void CheckOptions(CliParse& parse) {
   CliOptions& options = parse.Options;
-  if (options.Help) return;
+  if (options.Help || options.Version) return;
   if (options.Convert) {
     CheckConvert(parse);
     return;
@@ -217,6 +226,12 @@ and writes the picture of the last render.
   --seed N           seed the random generator (0..4294967295), for
                      repeatable pictures
   --log FILE         write the Info/Log lines to FILE ("-": standard error)
+  --warnings         write the problems found in the scripts (unknown keys,
+                     numbers read only in part, colours that fell back,
+                     features aimed at no segment, data the render skipped)
+                     to standard error, one per line as NAME:LINE: MESSAGE
+  --strict           as --warnings, and exit with status 3 (after writing
+                     the picture) when there was any problem
   --save-graph FILE  after the last script (and its picture), write the graph
                      model to FILE as a script
   --convert MODE     convert a pasted table (TAB between fields) from the
@@ -226,12 +241,13 @@ and writes the picture of the last render.
   --answer TEXT      an answer of that mode's dialog, in the dialog's order
                      (repeat it; omitted answers take the defaults)
   -h, --help         show this text and exit
+  --version          show the version and exit
   --                 every argument after it is a script
 
 Exit status: 0 the picture was rendered (and written, with -o); 1 a script
 was refused ("Unknown data format.") or a render stopped on an arithmetic
 fault, and no picture was written; 2 bad usage, or a file that cannot be read
-or written.
+or written; 3 with --strict, the scripts had problems (the picture was written).
 )";
 }
 

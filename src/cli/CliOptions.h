@@ -24,6 +24,9 @@ struct CliOptions {
   std::string LogFile;               // empty: lines discarded; "-": standard error
   std::string SaveGraph;             // --save-graph FILE: the model as a script; empty: none
   bool Help = false;
+  bool Version = false;              // --version: print the version and exit
+  bool Warnings = false;             // --warnings: the script's problems to standard error
+  bool Strict = false;               // --strict: any problem makes the exit status 3
   std::optional<int> Convert;        // --convert MODE: convert a pasted table, no render
   std::vector<std::string> Answers;  // --answer TEXT: the conversion dialog's fields in order
 };

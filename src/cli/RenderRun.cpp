@@ -36,6 +36,7 @@ struct Script {
   std::string Name;  // as shown in messages
   std::string Text;
   std::string Folder;  // relative include names resolve against it; empty: working directory
+  std::string ProblemName;  // names the script in problem lines
 };
 
 // The Info/Log lines, one per line of text.
@@ -72,10 +73,11 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
                   << "\" (the demos are \"features\" and \"radar\")\n";
       return false;
     }
-    scripts.push_back({"demo " + options.Demo, std::string(demo->Text)});
+    scripts.push_back({"demo " + options.Demo, std::string(demo->Text), {}, options.Demo});
   }
   for (const std::string& name : options.Scripts) {
-    Script script{name == "-" ? "standard input" : name, {}};
+    Script script{name == "-" ? "standard input" : name, {}, {}, {}};
+    script.ProblemName = script.Name;
     std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");
     bool ok = file != nullptr && ReadAll(file, script.Text);
     const int error = errno;
@@ -92,13 +94,23 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
   return true;
 }
 
+// The problems of one Update, one line each; returns how many there were.
+std::int64_t WriteProblems(const ProblemList& problems, const Script& script, std::ostream& err) {
+  for (const Problem& problem : problems.Items())
+    err << FormatProblem(problems, problem, script.ProblemName) << '\n';
+  if (problems.Dropped() > 0)
+    err << script.ProblemName << ": " << problems.Dropped() << " more problems not listed\n";
+  return problems.Count();
+}
+
 // One Update: read the script into the session, then render. Returns false
 // (after saying why) when the script is refused or the render stops.
 bool Update(Session& session, Picture& picture, const Script& script, const RunStreams& streams,
-            ConsoleMessages& messages) {
+            ConsoleMessages& messages, std::int64_t& problemCount) {
   messages.SetContext(std::string(Program) + ": " + script.Name);
   session.ScriptFolder = script.Folder;
   const UpdateResult result = UpdateGraph(session, picture, script.Text);
+  if (session.Problems != nullptr) problemCount += WriteProblems(*session.Problems, script, streams.Err);
   if (!result.Ok() && !result.Message.empty()) {
     streams.Err << Program << ": " << script.Name << ": " << result.Message << '\n';
   }
@@ -178,17 +190,21 @@ int RunRender(const CliOptions& options, RunStreams streams) {
   session.Log = log.get();
   session.Messages = &messages;
   if (options.Seed) session.Random.seed(*options.Seed);
+  ProblemList problems;
+  if (options.Warnings || options.Strict) session.Problems = &problems;
+  std::int64_t problemCount = 0;
   Picture picture(session.Picture.Width, session.Picture.Height);
   for (const Script& script : scripts) {
-    if (!Update(session, picture, script, streams, messages)) return 1;
+    if (!Update(session, picture, script, streams, messages, problemCount)) return 1;
   }
   if (logFile.is_open() && !logFile.flush()) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
     return 2;
   }
-  const int pictureStatus = WritePicture(options, session, picture, streams);
-  if (options.SaveGraph.empty()) return pictureStatus;
-  return std::max(pictureStatus, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
+  int status = WritePicture(options, session, picture, streams);
+  if (!options.SaveGraph.empty())
+    status = std::max(status, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
+  return status == 0 && options.Strict && problemCount > 0 ? 3 : status;
 }
 
 }  // namespace orbisk

@@ -16,7 +16,7 @@ struct RunStreams {
 };
 
 // Returns the exit status: 0 done, 1 a script refused or a render fault,
-// 2 a file that cannot be read or written.
+// 2 a file that cannot be read or written, 3 problems under --strict.
 int RunRender(const CliOptions& options, RunStreams streams);
 
 }  // namespace orbisk

@@ -9,6 +9,7 @@
 #include "cli/CliOptions.h"
 #include "cli/ConvertRun.h"
 #include "cli/RenderRun.h"
+#include "model/Version.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   }
   if (parse.Options.Help) {
     std::cout << orbisk::CliUsage();
+    return 0;
+  }
+  if (parse.Options.Version) {
+    std::cout << "orbisk-render " << orbisk::OrbiskVersion << '\n';
     return 0;
   }
   if (parse.Options.Convert) return orbisk::RunConvert(parse.Options, {stdin, std::cout, std::cerr});

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "model/IncludeSource.h"
 #include "model/LogSink.h"
 #include "model/Orbisk.h"
+#include "model/Problems.h"
 #include "model/ReaderState.h"
 #include "model/RenderFrame.h"
 
@@ -18,6 +20,21 @@ namespace orbisk {
 struct PictureSize {
   std::int32_t Width = 1000;
   std::int32_t Height = 1000;
+};
+
+// The feature the render pass is drawing and, for the data tracks, the item
+// of it (a heat-map cell, a bar, an XY point) being drawn. What is found
+// while drawing is charged to it: problems, and the shapes a click finds.
+struct DrawingFeature {
+  std::int32_t Band = 0, Segment = 0, Feature = 0;  // Feature 0: none
+  SourceRef Source;
+  bool HasItem = false;
+  std::int32_t Row = 0, Column = 0;
+  double Value = 0;
+
+  void SetItem(std::int32_t row, std::int32_t column, double value) {
+    HasItem = true, Row = row, Column = column, Value = value;
+  }
 };
 
 struct Session {
@@ -33,9 +50,19 @@ struct Session {
   std::string ScriptFolder;
   IncludeSource* Includes = nullptr;  // null: include files come from the file system
   std::mt19937 Random{std::random_device{}()};
+  ProblemList* Problems = nullptr;    // null: problems are not recorded
+  DrawingFeature Drawing;
 
   void AddLog(std::string_view line) const {
     if (Log != nullptr) Log->Add(line);
+  }
+  // Records a problem of the line being read.
+  void Note(std::string message) const {
+    if (Problems != nullptr) Problems->Add(Reader.Position, std::move(message));
+  }
+  // Records a problem of the feature being drawn.
+  void NoteDrawing(std::string message) const {
+    if (Problems != nullptr) Problems->Add(Drawing.Source, std::move(message), true);
   }
 };
 

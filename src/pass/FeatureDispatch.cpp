@@ -6,6 +6,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "pass/FeatureRoutines.h"
+#include "pass/PassProblems.h"
 #include "render/SegmentAccess.h"
 
 namespace orbisk {
@@ -106,10 +107,15 @@ void DispatchFeature(const FeatureTable& table, const FeatureCall& call) {
   if (feature == nullptr) return;
   const FeatureEntry* entry = table.Find(feature->IType);
   if (entry == nullptr || entry->Draw == nullptr) return;
+  call.TheSession.Drawing = {call.Band, call.Segment, call.Feature, feature->Source};
+  const float a1 = feature->A1, a2 = feature->A2;
   // The range rule may write into the feature but never moves it.
-  if (!PassesRangeRule(*entry, call)) return;
+  const bool passed = PassesRangeRule(*entry, call);
+  NoteRangeRule(*entry, call, a1, a2, passed);
+  if (!passed) return;
   ApplyCanvasSettings(entry->Settings, *feature, call.TheCanvas);
   entry->Draw(call);
+  call.TheSession.Drawing = {};
 }
 
 }  // namespace orbisk

@@ -147,6 +147,7 @@ Fixed FixedOf(CanvasPoint a, CanvasPoint b) {
 }  // namespace
 
 void RasterOutline::ClosedPolygon(std::span<const CanvasPoint> points) {
+  Vertices(points);  // the same colour as the walk, so first or last alike
   if (points.size() < 2) return;
   Last_ = Pixel{};
   LastDirection_ = 0;
@@ -171,6 +172,16 @@ void RasterOutline::ClosedPolygon(std::span<const CanvasPoint> points) {
     } else {
       Walk<false>(line.X1, line.Y1, line.X2, line.Y2);
     }
+  }
+}
+
+void RasterOutline::Vertices(std::span<const CanvasPoint> points) {
+  const auto width = static_cast<std::uint64_t>(Target_.Width);
+  const auto height = static_cast<std::uint64_t>(Target_.Height);
+  for (const CanvasPoint& p : points) {
+    const auto x = static_cast<std::uint64_t>(std::int64_t{p.X});
+    const auto y = static_cast<std::uint64_t>(std::int64_t{p.Y});
+    if (x < width && y < height) Target_.Bits[y * Target_.Stride + x] = Pixel_;
   }
 }
 

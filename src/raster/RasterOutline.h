@@ -18,8 +18,16 @@ class RasterOutline {
   RasterOutline(const PixelTarget& target, std::uint32_t pixel) : Target_(target), Pixel_(pixel) {}
 
   // The closed outline (the last vertex joins the first); the vertices lie
-  // where FitsFastFill allows.
+  // where FitsFastFill allows. Every vertex pixel is set (see Vertices).
   void ClosedPolygon(std::span<const CanvasPoint> points);
+
+  // Sets the pixel of every vertex that lies on the picture. A one-pixel
+  // outline is a closed run of lines, each starting on the pixel where the
+  // one before ended, so every vertex is drawn; Qt's stroker leaves a vertex
+  // out where a line ends there along its main axis and the next runs back
+  // along its own (both leave out the end further along their axis). Also
+  // for outlines Qt's painter strokes, so that the rule holds for all.
+  void Vertices(std::span<const CanvasPoint> points);
 
   // Lines drawn one by one, as one batch of QPainter::drawLines: each starts
   // afresh, but a line that turns back on the one before it keeps its start.

@@ -4,6 +4,7 @@
 #include "model/Limits.h"
 #include "script/FlowControl.h"
 #include "script/KaryotypeKeys.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -37,7 +38,10 @@ void CopySegments(Reading& r, std::string_view value) {
   tOrbisk& g = s.Graph;
   const std::int32_t S = ReadInt(GetArgument(value, ","));
   const std::int32_t T = ReadInt(GetArgument(value, ","));
-  if (!g.HasBand(S) || !g.HasBand(T)) return;
+  if (!g.HasBand(S) || !g.HasBand(T)) {
+    NoteTarget(r, g.HasBand(S) ? T : S, 0);
+    return;
+  }
   const std::int32_t count = g.Bands[S].SegmentNumber;
   if (SegmentCount(s, g.Bands[T], count) != count) return;
   g.ResizeSegments(g.Bands[T], count);
@@ -56,25 +60,25 @@ void CopySegments(Reading& r, std::string_view value) {
 
 void SegmentNumber(Reading& r, std::string_view value) {
   const std::int32_t n = ReadInt(value);
-  ForSelectedBands(r.S, [&](tBands& band) { CreateSegments(r.S, band, n); });
+  ForSelectedBands(r, [&](tBands& band) { CreateSegments(r.S, band, n); });
 }
 
 template <int Fields>
 void Colours(Reading& r, std::string_view value) {
-  ForSelectedBands(r.S, ColourSetter<Fields>(value));
+  ForSelectedBands(r, ColourSetter<Fields>(value));
 }
 
 void Arc(Reading& r, std::string_view value) {
   const auto pair = ReadOrderedPair(value);
   const float a = pair.first, b = pair.second;
-  ForSelectedBands(r.S, [a, b](tBands& band) { band.A1 = a, band.A2 = b; });
+  ForSelectedBands(r, [a, b](tBands& band) { band.A1 = a, band.A2 = b; });
 }
 
 void Radius(Reading& r, std::string_view value) {
   const auto pair = ReadOrderedPair(value);
   const float a = pair.first, b = pair.second;
   tOrbisk& g = r.S.Graph;
-  ForSelectedBands(r.S, [&](tBands& band) {
+  ForSelectedBands(r, [&](tBands& band) {
     band.R1 = a, band.R2 = b;
     g.R1 = a, g.R2 = b;  // the current radius pair follows
   });
@@ -106,17 +110,19 @@ void StartSegment(const ReaderState& st, tSegment& seg) {
 void SelectBand(Reading& r, std::string_view value) {
   bool all = false;
   std::int32_t n = 0;
-  if (!ReadSelection(value, "band", all, n)) return;
+  if (!ReadSelection(value, "band", all, n)) return NoteSelectWord(r, "band", value);
   if (all) {
     r.S.Reader.TheBand = AllSelected;
     return;
   }
+  const std::int32_t asked = n;
   if (n < 1) n = 1;
   if (n > r.S.Graph.BandNum) n = r.S.Graph.BandNum;
+  NoteSelectLine(r, "band", asked, n);
   r.S.Reader.TheBand = n;
 }
 
-void ReadBandKey(Reading& r, std::string_view sub, std::string_view value) {
+std::span<const KeyEntry> BandKeyTable() {
   static constexpr KeyEntry Keys[] = {
       {"copysegments", CopySegments}, {"segmentnumber", SegmentNumber},
       {"color", Colours<BothFields>}, {"brush.color", Colours<BrushField>},
@@ -128,7 +134,11 @@ void ReadBandKey(Reading& r, std::string_view sub, std::string_view value) {
       {"karyotype.bands", KaryotypeOption<&KaryotypeOptions::Bands>},
       {"karyotype.labels", KaryotypeOption<&KaryotypeOptions::Labels>},
   };
-  if (!RunKey(Keys, r, sub, value)) ReadSegmentAndBelow(r, sub, value);
+  return Keys;
+}
+
+void ReadBandKey(Reading& r, std::string_view sub, std::string_view value) {
+  if (!RunKey(BandKeyTable(), r, sub, value)) ReadSegmentAndBelow(r, sub, value);
 }
 
 }  // namespace orbisk

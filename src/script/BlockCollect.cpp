@@ -1,6 +1,7 @@
 #include "script/BlockCollect.h"
 
 #include "model/ScriptText.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -81,6 +82,7 @@ std::string CollectBlock(Reading& r, bool heatMap) {
   std::string_view& rest = *r.Rest;
   list.reserve(ListSizeHint(rest));
   std::string substituted;
+  const SourceRef start = r.S.Reader.Position;
   bool closed = false;
   while (!rest.empty() && !closed) {
     std::string_view line = GetArgument(rest, "\n");
@@ -93,6 +95,7 @@ std::string CollectBlock(Reading& r, bool heatMap) {
     line = TrimBlanks(line);
     closed = heatMap ? AddHeatMapLine(list, line) : AddSeriesLine(list, line);
   }
+  if (!closed) NoteUnclosedBlock(r.S, start);
   // A block closed early (by a pasted "//") must not keep the whole hint.
   if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
   return list;

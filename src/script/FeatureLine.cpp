@@ -8,6 +8,7 @@
 #include "model/ScriptText.h"
 #include "script/BlockCollect.h"
 #include "script/FlowControl.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -53,8 +54,15 @@ NewIndicator Feature(const Session& s, std::int32_t type, Colour brush, Colour p
   return f;
 }
 
+// A feature aimed at no segment is not stored; its line gets a problem.
+void StoreIn(Session& s, std::int32_t band, std::int32_t segment, NewIndicator f) {
+  const SourceRef at = f.Source;
+  if (!AddIndicator(s.Graph, band, segment, std::move(f), s.Log))
+    NoteNotStored(s, at, band, segment);
+}
+
 void Store(Session& s, NewIndicator f) {
-  AddIndicator(s.Graph, s.Reader.TheBand, s.Reader.TheSegment, std::move(f), s.Log);
+  StoreIn(s, s.Reader.TheBand, s.Reader.TheSegment, std::move(f));
 }
 
 // Half the width of a range, computed wide so that a range spanning the
@@ -105,7 +113,7 @@ void StoreBlock(Session& s, DataNumbers d) {
 
 void StoreText(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
-  if (seg == nullptr) return;
+  if (seg == nullptr) return NoteNotStored(s);
   NewIndicator f = Feature(s, ITypeText, 0, 0);
   f.A1 = d.Next(Half(seg->ADR1, seg->ADR2));
   f.R1 = d.Next(50.0f);
@@ -117,7 +125,7 @@ void StoreText(Session& s, DataNumbers d) {
 
 void StoreArc(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
-  if (seg == nullptr) return;
+  if (seg == nullptr) return NoteNotStored(s);
   NewIndicator f = Feature(s, ITypeArc, s.Reader.ThePenColor, s.Reader.ThePenColor);
   const float a1 = d.Next(seg->ADR1);
   std::tie(f.A1, f.A2) = Ordered(a1, d.Next(seg->ADR2));
@@ -127,7 +135,7 @@ void StoreArc(Session& s, DataNumbers d) {
 
 void StoreRadius(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
-  if (seg == nullptr) return;
+  if (seg == nullptr) return NoteNotStored(s);
   NewIndicator f = Feature(s, ITypeRadius, s.Reader.ThePenColor, s.Reader.ThePenColor);
   f.A1 = f.A2 = d.Next();
   const float r1 = d.Next(seg->RDR1);
@@ -161,7 +169,7 @@ void StoreBlockFeature(Reading& r, std::int32_t type) {
   }
   const std::int32_t band = st.TheBand, segment = st.TheSegment;
   f.List = CollectBlock(r, heatMap);
-  AddIndicator(s.Graph, band, segment, std::move(f), s.Log);
+  StoreIn(s, band, segment, std::move(f));
 }
 
 // A track belongs to its band (every band with "band:all"): it is stored in
@@ -203,6 +211,7 @@ std::int32_t MarkerSymbol(std::string_view value, std::int32_t current) {
 
 void ReadItem(Reading& r, std::string_view key, std::string_view value, std::string_view& items) {
   ReaderState& st = r.S.Reader;
+  if (r.S.Problems != nullptr) NoteFeatureItem(r.S, key, value);
   if (key == "type") ReadType(r, value);
   else if (key == "band") st.TheBand = ReadInt(value);
   else if (key == "segment") st.TheSegment = ReadInt(value);

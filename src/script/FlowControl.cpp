@@ -5,6 +5,7 @@
 
 #include "model/ScriptText.h"
 #include "model/Session.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 #include "script/Variables.h"
 
@@ -65,6 +66,7 @@ void SkipToLabel(Reading& r, std::string_view label) {
   if (r.Rest == nullptr) return;
   std::string_view& rest = *r.Rest;
   const LabelFinder finder(label);
+  const SourceRef start = r.S.Reader.Position;
   std::string lowered;
   while (!rest.empty()) {
     const std::string_view line = GetArgument(rest, "\n");
@@ -74,6 +76,7 @@ void SkipToLabel(Reading& r, std::string_view label) {
     LowerAsciiInPlace(lowered);
     if (finder.In(lowered)) return;
   }
+  NoteMissingLabel(r.S, start, label);
 }
 
 }  // namespace orbisk

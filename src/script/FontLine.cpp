@@ -101,4 +101,10 @@ std::string FeatureFont2Font(std::string_view FS) {
   return line;
 }
 
+std::vector<std::string_view> FontLineKeys() {
+  std::vector<std::string_view> keys;
+  for (const FontItem& item : Items) keys.push_back(item.Key);
+  return keys;
+}
+
 }  // namespace orbisk

@@ -3,6 +3,7 @@
 // the short form a text feature carries, and the way back to a font line.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbisk {
 
@@ -21,5 +22,8 @@ std::string_view Bool2Value(std::string_view B);
 
 // The font line ("font=...") that gives back the fields of a short form.
 std::string FeatureFont2Font(std::string_view FS);
+
+// The item keys of a font line ("face", "size", ...).
+std::vector<std::string_view> FontLineKeys();
 
 }  // namespace orbisk

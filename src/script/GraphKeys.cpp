@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/Limits.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -87,7 +88,7 @@ float AngleOffset(std::string_view value) {
 
 }  // namespace
 
-void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
+std::span<const KeyEntry> GraphKeyTable() {
   using V = std::string_view;
   static constexpr KeyEntry Keys[] = {
       {"ori.x", [](Reading& r, V v) { r.S.Graph.OriX = ReadInt(v); }},
@@ -114,7 +115,11 @@ void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
       {"angleoffset", [](Reading& r, V v) { r.S.Graph.Rot = AngleOffset(v); }},
       {"datarange", [](Reading& r, V v) { ReadDataRange(r.S.Graph, v); }},
   };
-  RunKey(Keys, r, sub, value);
+  return Keys;
+}
+
+void ReadGraphKey(Reading& r, std::string_view sub, std::string_view value) {
+  if (!RunKey(GraphKeyTable(), r, sub, value)) NoteUnknownKey(r);
 }
 
 }  // namespace orbisk

@@ -70,6 +70,7 @@ void ReadNested(Reading& r, const std::string& path, const std::string& bytes) {
   folder.swap(run.Folder);
   const SourceRef position = r.S.Reader.Position;
   ++run.Depth;
+  if (r.S.Problems != nullptr) r.S.Problems->NameText(run.Texts + 1, path, position);
   ReadScriptText(r.S, text, run, ++run.Texts);
   --run.Depth;
   r.S.Reader.Position = position;

@@ -121,7 +121,7 @@ void ReadKaryotypeKey(Reading& r, std::string_view value) {
   LogRead(r.S, name, k);
   std::vector<Placed> placed = Choose(r.S, k, r.Run->Karyotype.Select);
   ApplyOptions(placed, r.Run->Karyotype);
-  ForSelectedBands(r.S, [&](tBands& band) { LayOut(r.S, band, placed); });
+  ForSelectedBands(r, [&](tBands& band) { LayOut(r.S, band, placed); });
 }
 
 template <std::string KaryotypeOptions::*Field>

@@ -7,6 +7,7 @@
 #include "script/FeatureLine.h"
 #include "script/FlowControl.h"
 #include "script/FontLine.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 #include "script/Variables.h"
 
@@ -32,10 +33,13 @@ void DispatchKey(Reading& r, std::string_view key, std::string_view value) {
   if (StartsWith(key, "graph.")) return ReadGraphKey(r, sub(), value);
   if (key == "brush.color") {
     st.TheBrushColor = value == "pencolor" ? st.ThePenColor : ValueToColor(value);
+    if (value != "pencolor") NoteColour(r.S, "", value);
   } else if (key == "pen.color") {
     st.ThePenColor = value == "brushcolor" ? st.TheBrushColor : ValueToColor(value);
+    if (value != "brushcolor") NoteColour(r.S, "", value);
   } else if (key == "pen.width") {
     st.ThePenWidth = ToFloat(ReadNumber(value));
+    NoteNumber(r.S, value, false);
   } else if (key == "band") {
     SelectBand(r, value);
   } else if (StartsWith(key, "band.")) {
@@ -69,6 +73,7 @@ void ReadLine(Reading& r, std::string_view line, std::string& lowered) {
   r.LoweredLine = lowered;
   std::string_view value = lowered;
   const std::string_view key = GetArgument(value, "=");
+  r.Key = key;
   DispatchKey(r, key, value);
 }
 
@@ -100,12 +105,17 @@ void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view valu
 
 void ReadFeatureOrFont(Reading& r, std::string_view key, std::string_view value) {
   if (StartsWith(key, "feature")) {
-    if (key.find(".markersize") != std::string_view::npos)
+    if (key.find(".markersize") != std::string_view::npos) {
       r.S.Reader.MarkerSize = ToFloat(ReadNumber(value));
-    else
+      NoteNumber(r.S, value, false);
+    } else {
       ReadFeatureLine(r, value);
+    }
   } else if (key == "font") {
     ReadFontLine(r.S.Reader.TheFont, value);
+    NoteFontLine(r, value);
+  } else {
+    NoteUnknownKey(r);
   }
 }
 

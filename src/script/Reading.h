@@ -3,6 +3,7 @@
 // right-spacer value and the stop request live here; everything else the
 // reader touches lives in the session and outlives the reading.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,8 @@ struct Reading {
   void (*Substitute)(Reading& r, std::string& line) = nullptr;
   // What this reading shares with the readings of its include files.
   ReadingRun* Run = nullptr;
+  // The whole key of the line being read, as problems name it.
+  std::string_view Key;
   // The line being read before lower-casing (variables pasted), and the
   // lower-cased one the keys are read from: both have the same length, so a
   // value's place in one is its place in the other (see KeepCase).
@@ -59,25 +62,43 @@ struct KeyEntry {
   void (*Read)(Reading& r, std::string_view value);
 };
 
-template <std::size_t N>
-bool RunKey(const KeyEntry (&keys)[N], Reading& r, std::string_view sub, std::string_view value) {
+struct KeyEntry;
+// Checks the value an entry of `table` was given (script/ReadProblems.cpp).
+void NoteKeyValue(Reading& r, std::span<const KeyEntry> table, const KeyEntry& entry,
+                  std::string_view value);
+
+inline bool RunKey(std::span<const KeyEntry> keys, Reading& r, std::string_view sub,
+                   std::string_view value) {
   for (const KeyEntry& k : keys) {
     if (k.Name == sub) {
       k.Read(r, value);
+      if (r.S.Problems != nullptr) NoteKeyValue(r, keys, k, value);
       return true;
     }
   }
   return false;
 }
 
-// Calls fn for every selected band that exists: all bands, or TheBand.
+// The key tables of the "graph.", "band." and "segment." families.
+std::span<const KeyEntry> GraphKeyTable();
+std::span<const KeyEntry> BandKeyTable();
+std::span<const KeyEntry> SegmentKeyTable();
+
+// «"KEY" changes nothing: REASON» for the band (and segment) the reader has
+// selected (script/ReadProblems.cpp).
+void NoteSelection(const Reading& r, bool withSegment);
+
+// Calls fn for every selected band that exists: all bands, or TheBand; a
+// band that does not exist is a problem of the line.
 template <typename Fn>
-void ForSelectedBands(Session& s, Fn fn) {
-  tOrbisk& g = s.Graph;
-  if (s.Reader.TheBand == AllSelected) {
+void ForSelectedBands(Reading& r, Fn fn) {
+  tOrbisk& g = r.S.Graph;
+  if (r.S.Reader.TheBand == AllSelected) {
     for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
-  } else if (g.HasBand(s.Reader.TheBand)) {
-    fn(g.Bands[s.Reader.TheBand]);
+  } else if (g.HasBand(r.S.Reader.TheBand)) {
+    fn(g.Bands[r.S.Reader.TheBand]);
+  } else {
+    NoteSelection(r, false);
   }
 }
 
@@ -96,7 +117,7 @@ enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };
 // A routine that gives a band or segment the colour written in `value`.
 template <int Fields>
 auto ColourSetter(std::string_view value) {
-  const Colour c = ValueToColor(value);
+  const Colour c = ValueToColor(value);  // RunKey checks the colour text
   return [c](auto& item) {
     if (Fields & BrushField) item.BColor = c;
     if (Fields & PenField) item.PColor = c;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "script/GradientStep.h"
+#include "script/ReadProblems.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -13,14 +14,15 @@ tBands* CurrentBand(Session& s) {
 
 // Calls fn for every selected segment of the current band that exists.
 template <typename Fn>
-void ForSelectedSegments(Session& s, Fn fn) {
-  tBands* band = CurrentBand(s);
-  if (band == nullptr) return;
-  const std::int32_t sel = s.Reader.TheSegment;
-  if (sel == AllSelected) {
+void ForSelectedSegments(Reading& r, Fn fn) {
+  tBands* band = CurrentBand(r.S);
+  const std::int32_t sel = r.S.Reader.TheSegment;
+  if (band != nullptr && sel == AllSelected) {
     for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) fn(band->Segments[j]);
-  } else if (sel >= 1 && sel <= band->SegmentNumber) {
+  } else if (band != nullptr && sel >= 1 && sel <= band->SegmentNumber) {
     fn(band->Segments[sel]);
+  } else {
+    NoteSelection(r, true);
   }
 }
 
@@ -30,7 +32,11 @@ void CopyRequest(Reading& r, std::string_view value) {
   Session& s = r.S;
   std::int32_t n[4];
   for (std::int32_t& v : n) v = ReadInt(GetArgument(value, ","));
-  if (!s.Graph.HasSegment(n[0], n[1]) || !s.Graph.HasSegment(n[2], n[3])) return;
+  if (!s.Graph.HasSegment(n[0], n[1]) || !s.Graph.HasSegment(n[2], n[3])) {
+    const bool source = s.Graph.HasSegment(n[0], n[1]);
+    NoteTarget(r, n[source ? 2 : 0], n[source ? 3 : 1]);
+    return;
+  }
   const ReaderState& st = s.Reader;
   NewIndicator copy;
   copy.IType = ITypeCopy;
@@ -49,7 +55,7 @@ void CopyRequest(Reading& r, std::string_view value) {
 // first segment to the second on the last, over every segment of the band.
 void ColourGradient(Reading& r, std::string_view value) {
   tBands* band = CurrentBand(r.S);
-  if (band == nullptr) return;
+  if (band == nullptr) return NoteSelection(r, false);
   const std::size_t close = value.find(')');
   const std::string_view first = value.substr(0, close == value.npos ? value.size() : close + 1);
   std::string_view rest = close == value.npos ? std::string_view() : value.substr(close + 1);
@@ -64,18 +70,18 @@ void ColourGradient(Reading& r, std::string_view value) {
 
 template <int Fields>
 void Colours(Reading& r, std::string_view value) {
-  ForSelectedSegments(r.S, ColourSetter<Fields>(value));
+  ForSelectedSegments(r, ColourSetter<Fields>(value));
 }
 
 void PenWidth(Reading& r, std::string_view v) {
   const std::int32_t w = ReadInt(v);
-  ForSelectedSegments(r.S, [w](tSegment& seg) { seg.PenWidth = w; });
+  ForSelectedSegments(r, [w](tSegment& seg) { seg.PenWidth = w; });
 }
 
 void Arc(Reading& r, std::string_view v) {
   const auto pair = ReadOrderedPair(v);
   const float a = pair.first, b = pair.second;
-  ForSelectedSegments(r.S, [a, b](tSegment& seg) {
+  ForSelectedSegments(r, [a, b](tSegment& seg) {
     seg.A1 = seg.ADR1 = a;
     seg.A2 = seg.ADR2 = b;
   });
@@ -84,35 +90,37 @@ void Arc(Reading& r, std::string_view v) {
 void Radius(Reading& r, std::string_view v) {
   const auto pair = ReadOrderedPair(v);
   const float a = pair.first, b = pair.second;
-  ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.R1 = a, seg.R2 = b; });
+  ForSelectedSegments(r, [a, b](tSegment& seg) { seg.R1 = a, seg.R2 = b; });
 }
 
 void RightSpacer(Reading& r, std::string_view v) {
   if (!v.empty()) r.RightSpacer = ToFloat(ReadNumber(v));
   const float spacer = r.RightSpacer;
-  ForSelectedSegments(r.S, [spacer](tSegment& seg) { seg.RightBorder = spacer; });
+  ForSelectedSegments(r, [spacer](tSegment& seg) { seg.RightBorder = spacer; });
 }
 
 // The name rows of data files are matched against; it keeps its case.
 void Name(Reading& r, std::string_view v) {
   const std::string name(TrimBlanks(KeepCase(r, v)));
-  ForSelectedSegments(r.S, [&name](tSegment& seg) { seg.Name = name; });
+  ForSelectedSegments(r, [&name](tSegment& seg) { seg.Name = name; });
 }
 
 void AngleDataRange(Reading& r, std::string_view v) {
+  NoteNumbers(r.S, v);
   const auto pair = ReadPair(v);
   const float a = pair.first, b = pair.second;
-  ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.ADR1 = a, seg.ADR2 = b; });
+  ForSelectedSegments(r, [a, b](tSegment& seg) { seg.ADR1 = a, seg.ADR2 = b; });
 }
 
 void RadiusDataRange(Reading& r, std::string_view v) {
+  NoteNumbers(r.S, v);
   const auto pair = ReadPair(v);
   const float a = pair.first, b = pair.second;
-  ForSelectedSegments(r.S, [a, b](tSegment& seg) { seg.RDR1 = a, seg.RDR2 = b; });
+  ForSelectedSegments(r, [a, b](tSegment& seg) { seg.RDR1 = a, seg.RDR2 = b; });
 }
 
 void LeftTranslate(Reading& r, std::string_view) {
-  ForSelectedSegments(r.S, [](tSegment& seg) {
+  ForSelectedSegments(r, [](tSegment& seg) {
     seg.ADR2 = ToFloat(static_cast<double>(seg.ADR2) - seg.ADR1 + 1.0);
     seg.ADR1 = 1.0f;
   });
@@ -137,19 +145,21 @@ bool RunPrefixKey(Reading& r, std::string_view sub, std::string_view value) {
 void SelectSegment(Reading& r, std::string_view value) {
   bool all = false;
   std::int32_t n = 0;
-  if (!ReadSelection(value, "segment", all, n)) return;
+  if (!ReadSelection(value, "segment", all, n)) return NoteSelectWord(r, "segment", value);
   if (all) {
     r.S.Reader.TheSegment = AllSelected;
     return;
   }
   const tBands* band = CurrentBand(r.S);
-  if (band == nullptr) return;
+  if (band == nullptr) return NoteSelection(r, false);
+  const std::int32_t asked = n;
   if (n < 1) n = 1;
   if (n > band->SegmentNumber) n = band->SegmentNumber;
+  NoteSelectLine(r, "segment", asked, n);
   r.S.Reader.TheSegment = n;
 }
 
-void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value) {
+std::span<const KeyEntry> SegmentKeyTable() {
   static constexpr KeyEntry Keys[] = {
       {"copysegment", CopyRequest}, {"colorgradient", ColourGradient},
       {"color", Colours<BothFields>},   {"pen.color", Colours<PenField>},
@@ -157,7 +167,11 @@ void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value) {
       {"arc", Arc},                 {"radius", Radius},
       {"rightspacer", RightSpacer}, {"name", Name},
   };
-  if (RunKey(Keys, r, sub, value) || RunPrefixKey(r, sub, value)) return;
+  return Keys;
+}
+
+void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value) {
+  if (RunKey(SegmentKeyTable(), r, sub, value) || RunPrefixKey(r, sub, value)) return;
   ReadFeatureOrFont(r, sub, value);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
+#include "pass/HitIndex.h"
 #include "pass/OrbiskToBM.h"
 #include "platform/qt/QtCanvas.h"
 #include "script/ParseGraph.h"
@@ -36,12 +37,19 @@ bool FitPicture(Session& session, Picture& picture, UpdateResult& result) {
 
 }  // namespace
 
-UpdateResult RenderGraph(Session& session, Picture& picture) {
+UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits) {
   UpdateResult result;
   try {
     if (!FitPicture(session, picture, result)) return result;
     const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
-    OrbiskToBM(session, *canvas);
+    if (session.Problems != nullptr) session.Problems->ClearPass();
+    if (hits == nullptr) {
+      OrbiskToBM(session, *canvas);
+    } else {
+      hits->Clear();
+      HitCanvas noting(*canvas, session, *hits);
+      OrbiskToBM(session, noting);
+    }
   } catch (const ArithmeticFault& fault) {
     result = {UpdateOutcome::Fault, fault.what()};
   } catch (const std::bad_alloc&) {
@@ -52,7 +60,9 @@ UpdateResult RenderGraph(Session& session, Picture& picture) {
   return result;
 }
 
-UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script) {
+UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
+                         HitIndex* hits) {
+  if (session.Problems != nullptr) session.Problems->Clear();
   try {
     if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
   } catch (const std::bad_alloc&) {
@@ -60,7 +70,7 @@ UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view sc
   } catch (const std::exception& failure) {
     return {UpdateOutcome::Fault, failure.what()};
   }
-  return RenderGraph(session, picture);
+  return RenderGraph(session, picture, hits);
 }
 
 }  // namespace orbisk

@@ -7,6 +7,7 @@
 
 namespace orbisk {
 
+class HitIndex;
 class Picture;
 struct Session;
 
@@ -24,10 +25,12 @@ struct UpdateResult {
 };
 
 // ParseGraph, then RenderGraph. What was drawn before a fault stays.
-UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script);
+UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
+                         HitIndex* hits = nullptr);
 
 // Resizes the picture to the session's picture size (logging when it had to
-// be limited) and runs the render pass.
-UpdateResult RenderGraph(Session& session, Picture& picture);
+// be limited) and runs the render pass. With `hits`, the shapes drawn for
+// each feature are noted there anew (what a click in the picture finds).
+UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits = nullptr);
 
 }  // namespace orbisk

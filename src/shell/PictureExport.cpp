@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <QIODevice>
@@ -11,12 +12,12 @@
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
-#include "platform/qt/ExactPalette.h"
 #include "platform/qt/PdfCanvas.h"
-#include "platform/qt/PngEncode.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SvgCanvas.h"
 #include "raster/Antialiasing.h"
+#include "raster/ExactPalette.h"
+#include "raster/PngEncode.h"
 #include "shell/Picture.h"
 #include "shell/SafeFile.h"
 
@@ -98,11 +99,13 @@ bool ExportRaster(const Session& session, const Picture& shown, const QString& p
     return false;
   }
   if (settings.Format == ExportFormat::Bmp) return out.SaveBmp(path, error);
-  QImage palette = ExactPalette(out.Image());
-  if (!palette.isNull()) out.Image() = std::move(palette);
-  const QByteArray png = EncodePng(out.Image());
-  if (png.isEmpty()) return out.SavePng(path, error);
-  return WriteBytesSafely(path, {png.constData(), static_cast<std::size_t>(png.size())}, error);
+  std::string png;
+  if (out.Image().format() == QImage::Format_RGB32) {
+    const std::optional<PalettePicture> palette = ExactPalette(out.Pixels());
+    png = palette ? EncodePng(*palette) : EncodePng(out.Pixels());
+  }
+  if (png.empty()) return out.SavePng(path, error);
+  return WriteBytesSafely(path, png, error);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ void LimitGrid(Session& session, std::int32_t& x, std::int32_t& y) {
   std::int32_t& larger = x <= y ? y : x;
   smaller = std::min(smaller, side);
   larger = static_cast<std::int32_t>(std::min<std::int64_t>(larger, MaxHeatMapCells / smaller));
-  session.AddLog("Limit: heat map dimension " + requested + " set to " + std::to_string(x) + "," +
-                 std::to_string(y));
+  const std::string cut = "heat map dimension " + requested + " set to " + std::to_string(x) + "," +
+                          std::to_string(y);
+  session.AddLog("Limit: " + cut);
+  session.NoteDrawing(cut + " (at most " + std::to_string(MaxHeatMapCells) + " cells)");
 }
 
 void ReadDimension(Session& session, HeatMapData& map, std::string_view value) {

@@ -102,7 +102,9 @@ void PlotBarSeries(const TrackCall& call, std::string_view Text) {
   const double ads = (f.ADR2 - f.ADR1) / static_cast<double>(entries.size());
   f.adw = ads * (1.0 - keys.BarSpacer);
   double x = f.ADR1 + f.adw * keys.BarSpacer * 0.5;
+  std::int32_t column = 0;
   for (const tBarEntry& e : entries) {
+    call.TheSession.Drawing.SetItem(1, ++column, e.y);
     DrawErrorBars(f, e, x);
     DrawBar(f, e, x);
     x += ads;

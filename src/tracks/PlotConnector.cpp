@@ -262,6 +262,7 @@ void LogMissingEnd(const TrackCall& call, const char* side) {
   line += " line in the connector block of line " + std::to_string(where.Line);
   if (where.Text > 0) line += " of included text " + std::to_string(where.Text);
   call.TheSession.AddLog(line + "; nothing drawn.");
+  call.TheSession.NoteDrawing(std::string("connector without a \"") + side + "\" line: nothing drawn");
 }
 
 }  // namespace
@@ -271,6 +272,7 @@ void PlotConnector(const TrackCall& call, std::string_view Text) {
   std::string message;
   if (!ReadConnectorSettings(call.TheSession.Graph, Text, cs, message)) {
     call.TheSession.AddLog(message);
+    call.TheSession.NoteDrawing(message);
     return;
   }
   if (!cs.Source.Given || !cs.Target.Given) {

@@ -41,6 +41,7 @@ void DrawColumn(const TrackCall& call, HeatMapData& map, std::int32_t x, float A
   Canvas& canvas = call.TheCanvas;
   for (std::int32_t y = 1; y <= map.YDim; ++y) {
     const Colour colour = map.Colours.CellColour(map.Cell(x, y));
+    call.TheSession.Drawing.SetItem(y, x, map.Cell(x, y));
     // With cell borders the pen keeps the feature's colour and outlines
     // every cell.
     if (!map.CellBorder) canvas.SetPenColor(colour);

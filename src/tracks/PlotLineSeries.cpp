@@ -160,11 +160,13 @@ void DrawLines(const TrackCall& call, const XYSeriesSettings& s,
 
 // Step 15: a circle of radius MarkerSize about each point.
 void DrawMarkers(const TrackCall& call, const XYSeriesSettings& s,
-                 const std::vector<Placed>& placed) {
+                 const std::vector<Placed>& placed, const std::vector<tXYPoint>& points) {
   Canvas& canvas = call.TheCanvas;
   UseTools(canvas, s.MarkerPColor, s.MarkerBColor, s.MarkerPenWidth);
   const double size = s.MarkerSize;
-  for (const Placed& q : placed) {
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    const Placed& q = placed[k];
+    call.TheSession.Drawing.SetItem(1, static_cast<std::int32_t>(k + 1), points[k].y);
     const double x = q.At.X, y = q.At.Y;
     canvas.Ellipse(RoundToInt(x - size), RoundToInt(y - size), RoundToInt(x + size),
                    RoundToInt(y + size));
@@ -205,7 +207,7 @@ void PlotLineSeries(const TrackCall& call, std::string_view Text) {
   std::vector<Placed> placed;
   if (s.ShowLines || s.ShowMarker) placed = PlacePoints(call, points);
   if (s.ShowLines) DrawLines(call, s, placed);
-  if (s.ShowMarker) DrawMarkers(call, s, placed);
+  if (s.ShowMarker) DrawMarkers(call, s, placed, points);
   DrawLabels(call, s.Names, points);
   UseTools(call.TheCanvas, call.PenColor, call.BrushColor, call.PenWidth);
 }

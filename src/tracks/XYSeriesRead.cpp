@@ -115,6 +115,8 @@ std::vector<tXYPoint> BuildXYPoints(Session& session, XYSeriesSettings& s) {
     if (static_cast<std::int64_t>(points.size()) == MaxSeriesPoints) {
       session.AddLog("Limit: XY series of more than " + std::to_string(MaxSeriesPoints) +
                      " points; the rest is not drawn");
+      session.NoteDrawing("XY series of more than " + std::to_string(MaxSeriesPoints) +
+                          " points: the rest is not drawn");
       break;
     }
     points.push_back({0, ReadItemNumber(item), 0, 0});

@@ -42,7 +42,14 @@ class FakeDialogs final : public ShellDialogs {
     return SegmentAnswer;
   }
 
+  bool AskYesNo(const QString&, const QString& question) override {
+    Questions.push_back(question);
+    return YesNo;
+  }
+
   // Answers; an empty name is a cancelled dialog.
+  bool YesNo = false;
+  std::vector<QString> Questions;
   UnsavedAnswer Unsaved = UnsavedAnswer::Cancel;
   std::deque<QString> OpenNames, SaveNames;
   std::optional<SegmentEditAnswer> SegmentAnswer;

@@ -60,3 +60,30 @@ TEST(ViewToPicture, UndoesZoomAndScroll) {
 
 }  // namespace
 }  // namespace orbisk
+
+namespace orbisk {
+namespace {
+
+TEST(ViewMath, FitZoomShowsTheWholePicture) {
+  struct Case {
+    std::int32_t W, H, AreaW, AreaH, Zoom;
+  };
+  const Case cases[] = {
+      {1000, 1000, 1000, 1000, 0},   // fits as it is
+      {1000, 1000, 1500, 1500, 2},   // 1.5 times
+      {3000, 3000, 800, 600, -40},   // a tenth of 3000 * 5 = 600
+      {1000, 1000, 10, 10, -90},     // the smallest step, even when it does not fit
+      {10, 10, 5000, 5000, 36},      // the largest step
+  };
+  for (const Case& c : cases) {
+    const std::int32_t zoom = FitZoom(c.W, c.H, c.AreaW, c.AreaH);
+    EXPECT_EQ(zoom, c.Zoom) << c.W << " in " << c.AreaW << "x" << c.AreaH;
+    if (zoom > -90 && zoom < 36) {  // the next step in would not fit
+      const std::int32_t in = ZoomInStep(zoom);
+      EXPECT_TRUE(ZoomedSide(c.W, in) > c.AreaW || ZoomedSide(c.H, in) > c.AreaH);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orbisk

@@ -12,6 +12,7 @@
 #include "shell/Picture.h"
 #include "shell/PictureExport.h"
 #include "support/RunTool.h"
+#include "support/VertexRuleCanvas.h"
 
 namespace orbisk::test {
 
@@ -23,7 +24,9 @@ ReadScript ReadCorpusScript(const CorpusScript& script) {
   return read;
 }
 
-Drawing DrawnPicture(const Session& read, QImage::Format format) {
+namespace {
+
+Drawing Drawn(const Session& read, QImage::Format format, bool vertexRule) {
   Session session = read;
   // Limited as the program limits its picture.
   const int width = std::clamp(session.Picture.Width, MinPictureSide, MaxPictureSide);
@@ -32,9 +35,10 @@ Drawing DrawnPicture(const Session& read, QImage::Format format) {
   QImage image(width, height, format);
   image.fill(Qt::white);
   {
-    QtCanvas canvas(image);
+    QtCanvas qt(image);
+    VertexRuleCanvas withRule(qt);
     try {
-      OrbiskToBM(session, canvas);
+      OrbiskToBM(session, vertexRule ? static_cast<Canvas&>(withRule) : qt);
     } catch (const std::exception&) {
       drawing.Faulted = true;
     }
@@ -42,6 +46,12 @@ Drawing DrawnPicture(const Session& read, QImage::Format format) {
   drawing.Image = image.convertToFormat(QImage::Format_RGB32);
   return drawing;
 }
+
+}  // namespace
+
+Drawing OwnPicture(const Session& read) { return Drawn(read, QImage::Format_RGB32, false); }
+
+Drawing QtPicture(const Session& read) { return Drawn(read, QImage::Format_RGB888, true); }
 
 namespace {
 

@@ -28,10 +28,14 @@ struct Drawing {
   bool Faulted = false;  // the pass stopped; what it drew before stays
 };
 
-// The render pass on a white picture of `format`: Format_RGB32 is the
-// program's own picture (the canvas rasterises where it can), Format_RGB888
-// one that only Qt's painter draws.
-Drawing DrawnPicture(const Session& read, QImage::Format format);
+// The program's own picture: 32-bit pixels, which the canvas rasterises
+// itself where it can.
+Drawing OwnPicture(const Session& read);
+
+// The reference: the same pass on 24-bit pixels, which the canvas leaves
+// wholly to Qt's painter, with the canvas's vertex rule added
+// (VertexRuleCanvas: every vertex pixel of a one-pixel outline is set).
+Drawing QtPicture(const Session& read);
 
 struct Converted {
   std::string Skip;       // the converter is not installed

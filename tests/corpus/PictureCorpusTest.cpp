@@ -1,7 +1,8 @@
 // Every script of the corpus drawn twice and the two drawings compared, so
 // that no picture needs storing:
 // - the program's picture, where the canvas rasterises shapes itself,
-//   against a picture only Qt's painter draws: the same pixels;
+//   against a picture only Qt's painter draws, given the canvas's vertex
+//   rule (every vertex pixel of a one-pixel outline set): the same pixels;
 // - the program's picture against its SVG and PDF exports turned back into
 //   pixels: the same colours away from edges.
 // A failure names the folder holding actual, expected and diff pictures.
@@ -23,7 +24,7 @@ class PictureCorpus : public testing::TestWithParam<CorpusScript> {
   }
 
   void ExpectDrawnLikeRaster(const std::string& kind) {
-    const Drawing raster = DrawnPicture(Script.S, QImage::Format_RGB32);
+    const Drawing raster = OwnPicture(Script.S);
     const QTemporaryDir dir;
     const Converted vector = VectorPicture(Script.S, kind, dir);
     if (!vector.Skip.empty()) GTEST_SKIP() << vector.Skip;
@@ -46,8 +47,8 @@ class PictureCorpus : public testing::TestWithParam<CorpusScript> {
 };
 
 TEST_P(PictureCorpus, OwnRasteriserSetsQtsPixels) {
-  const Drawing own = DrawnPicture(Script.S, QImage::Format_RGB32);
-  const Drawing qt = DrawnPicture(Script.S, QImage::Format_RGB888);
+  const Drawing own = OwnPicture(Script.S);
+  const Drawing qt = QtPicture(Script.S);
   EXPECT_EQ(own.Faulted, qt.Faulted);
   ASSERT_EQ(own.Image.size(), qt.Image.size());
   const PictureDiff diff = ExactDiff(own.Image, qt.Image);

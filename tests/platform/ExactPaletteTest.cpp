@@ -1,7 +1,9 @@
 // Palette pictures for PNG export: the same pixels, or none at all.
 #include <gtest/gtest.h>
 
-#include "platform/qt/ExactPalette.h"
+#include <QImage>
+
+#include "raster/ExactPalette.h"
 
 namespace orbisk {
 namespace {
@@ -20,13 +22,18 @@ TEST(ExactPalette, KeepsEveryPixelOrGivesUp) {
   };
   for (const Case c : {Case{0, true}, Case{2, true}, Case{255, true}, Case{256, false},
                        Case{511, false}}) {
-    const QImage image = WithColours(c.Colours);
-    const QImage palette = ExactPalette(image);
-    ASSERT_EQ(!palette.isNull(), c.Palette) << c.Colours;
+    QImage image = WithColours(c.Colours);
+    const auto palette =
+        ExactPalette({image.bits(), image.width(), image.height(), image.bytesPerLine()});
+    ASSERT_EQ(palette.has_value(), c.Palette) << c.Colours;
     if (!c.Palette) continue;
-    EXPECT_EQ(palette.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(palette.colorCount(), c.Colours + 1);
-    EXPECT_EQ(palette.convertToFormat(QImage::Format_RGB32), image) << c.Colours;
+    ASSERT_EQ(palette->Colours.size(), static_cast<std::size_t>(c.Colours + 1));
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const std::uint32_t colour = palette->Colours[palette->Indexes[y * 64 + x]];
+        ASSERT_EQ(colour, image.pixel(x, y) & 0xFFFFFFu) << c.Colours << " at " << x << "," << y;
+      }
+    }
   }
 }
 

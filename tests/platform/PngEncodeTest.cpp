@@ -2,8 +2,10 @@
 // same pixels (Qt's reader checks the chunks' CRCs and the zlib stream).
 #include <gtest/gtest.h>
 
-#include "platform/qt/ExactPalette.h"
-#include "platform/qt/PngEncode.h"
+#include <QImage>
+
+#include "raster/ExactPalette.h"
+#include "raster/PngEncode.h"
 
 namespace orbisk {
 namespace {
@@ -19,6 +21,10 @@ QImage Pattern(int width, int height) {
   return image;
 }
 
+PixelView ViewOf(QImage& image) {
+  return {image.bits(), image.width(), image.height(), image.bytesPerLine()};
+}
+
 TEST(PngEncode, ReadsBackWithTheSamePixels) {
   struct Case {
     int Width, Height;
@@ -27,22 +33,27 @@ TEST(PngEncode, ReadsBackWithTheSamePixels) {
   for (const Case c : {Case{1, 1, false}, Case{37, 23, false}, Case{300, 2, false},
                        Case{1, 1, true}, Case{16, 9, true}}) {
     QImage image = Pattern(c.Width, c.Height);
-    if (c.Palette) image = ExactPalette(image);
-    ASSERT_FALSE(image.isNull());
-    const QByteArray png = EncodePng(image);
-    ASSERT_FALSE(png.isEmpty());
-    const QImage back = QImage::fromData(png, "PNG");
+    std::string png;
+    if (c.Palette) {
+      const auto palette = ExactPalette(ViewOf(image));
+      ASSERT_TRUE(palette.has_value());
+      png = EncodePng(*palette);
+    } else {
+      png = EncodePng(ViewOf(image));
+    }
+    ASSERT_FALSE(png.empty());
+    const QImage back = QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
+                                         static_cast<int>(png.size()), "PNG");
     ASSERT_FALSE(back.isNull()) << c.Width << "x" << c.Height;
-    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32),
-              image.convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(back.format() == QImage::Format_Indexed8, c.Palette);
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image)
         << c.Width << "x" << c.Height << (c.Palette ? " palette" : "");
   }
 }
 
-TEST(PngEncode, LeavesOtherFormatsToQt) {
-  EXPECT_TRUE(EncodePng(QImage()).isEmpty());
-  EXPECT_TRUE(EncodePng(QImage(4, 4, QImage::Format_ARGB32)).isEmpty());
-  EXPECT_TRUE(EncodePng(QImage(4, 4, QImage::Format_Mono)).isEmpty());
+TEST(PngEncode, EmptyPicturesAreLeftToQt) {
+  EXPECT_TRUE(EncodePng(PixelView{}).empty());
+  EXPECT_TRUE(EncodePng(PalettePicture{}).empty());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int Side = 200;
 using Points = std::vector<CanvasPoint>;
 
 // As the canvas sets up the painter: a hairline pen unscaled, a pen as wide
-// as the scale otherwise.
+// as the scale otherwise; and the canvas's vertex rule.
 QImage QtPainted(const Points& points, bool pen, int scale) {
   QImage image(Side * scale, Side * scale, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -39,6 +39,13 @@ QImage QtPainted(const Points& points, bool pen, int scale) {
   QPolygon polygon;
   for (const CanvasPoint& p : points) polygon.append(QPoint(p.X, p.Y));
   painter.drawPolygon(polygon, Qt::OddEvenFill);
+  painter.end();
+  // The canvas's one-pixel outlines set every vertex pixel; Qt's leave some.
+  if (pen && scale == 1) {
+    for (const CanvasPoint& p : points) {
+      if (image.rect().contains(p.X, p.Y)) image.setPixel(p.X, p.Y, qRgb(255, 0, 0));
+    }
+  }
   return image;
 }
 

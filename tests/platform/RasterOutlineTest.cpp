@@ -1,6 +1,7 @@
 // The canvas's own one-pixel outlines and lines set exactly the pixels Qt's
-// painter sets: the same canvas calls drawn into a picture the canvas writes
-// itself (32-bit pixels) and into one only Qt's painter can draw (24-bit).
+// painter sets, and every vertex pixel of an outline: the same canvas calls
+// drawn into a picture the canvas writes itself (32-bit pixels) and into one
+// only Qt's painter can draw (24-bit), given the vertex rule.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "model/Session.h"
+#include "pass/OrbiskToBM.h"
+#include "script/ParseGraph.h"
+#include "support/VertexRuleCanvas.h"
 
 namespace orbisk::test {
 namespace {
@@ -16,14 +21,19 @@ namespace {
 constexpr int Side = 120;
 
 using Points = std::vector<CanvasPoint>;
-using Drawing = std::function<void(QtCanvas&)>;
+using Drawing = std::function<void(Canvas&)>;
 
 QImage Drawn(QImage::Format format, const Drawing& draw) {
   QImage image(Side, Side, format);
   image.fill(Qt::white);
   {
     QtCanvas canvas(image);
-    draw(canvas);
+    if (format == QImage::Format_RGB32) {
+      draw(canvas);
+    } else {
+      VertexRuleCanvas withRule(canvas);
+      draw(withRule);
+    }
   }
   return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -73,7 +83,7 @@ std::vector<Case> Cases() {
 TEST(RasterOutline, PolygonsAsQtsPainterDrawsThem) {
   for (const Case& c : Cases()) {
     for (const bool fill : {false, true}) {
-      ExpectSamePixels(c.Name + (fill ? ", filled" : ", outline"), [&](QtCanvas& canvas) {
+      ExpectSamePixels(c.Name + (fill ? ", filled" : ", outline"), [&](Canvas& canvas) {
         canvas.SetPenColor(Red);
         if (fill) {
           canvas.SetBrushColor(Blue);
@@ -88,11 +98,11 @@ TEST(RasterOutline, PolygonsAsQtsPainterDrawsThem) {
 
 TEST(RasterOutline, LinesAsQtsPainterDrawsThem) {
   for (const Case& c : Cases()) {
-    ExpectSamePixels(c.Name + ", polyline", [&](QtCanvas& canvas) {
+    ExpectSamePixels(c.Name + ", polyline", [&](Canvas& canvas) {
       canvas.SetPenColor(Red);
       canvas.Polyline(c.Polygon);
     });
-    ExpectSamePixels(c.Name + ", line by line", [&](QtCanvas& canvas) {
+    ExpectSamePixels(c.Name + ", line by line", [&](Canvas& canvas) {
       canvas.SetPenColor(Red);
       canvas.MoveTo(c.Polygon[0].X, c.Polygon[0].Y);
       for (const CanvasPoint& p : c.Polygon) canvas.LineTo(p.X, p.Y);
@@ -104,7 +114,7 @@ TEST(RasterOutline, LinesAsQtsPainterDrawsThem) {
 // painter draws in between. Many overlapping shapes of both kinds, in
 // turns, must come out in the order drawn.
 TEST(RasterOutline, OwnAndQtsShapesKeepTheirOrder) {
-  ExpectSamePixels("own and Qt's shapes in turns", [](QtCanvas& canvas) {
+  ExpectSamePixels("own and Qt's shapes in turns", [](Canvas& canvas) {
     std::mt19937 random(5);
     for (int k = 0; k < 30000; ++k) {
       const Points shape = RandomPoints(random, 3 + k % 5, 0, Side);
@@ -115,6 +125,35 @@ TEST(RasterOutline, OwnAndQtsShapesKeepTheirOrder) {
       if (k % 11 == 0) canvas.FillRect(k % Side, 0, k % Side + 5, Side);
     }
   });
+}
+
+// Qt's stroker left these vertices white. On a full circle with the radius
+// 0..100 drawn from 150 to 420 pixels about (500, 500).
+TEST(RasterOutline, EveryVertexPixelIsSet) {
+  const std::string layout =
+      "qx-orbisk\ngraph.arc=360\ngraph.angleoffset=0\ngraph.inborder=30\ngraph.outborder=16\n"
+      "graph.bandspacer=0\ngraph.segmentspacer=0\ngraph.bandnum=1\nband=band:1\n"
+      "band.radius=0,100\nband.segmentnumber=1\nsegment=segment:1\nsegment.color=white\n"
+      "segment.angledatarange=0,360\nsegment.radiusdatarange=0,100\npen.color=black\n"
+      "brush.color=red\n";
+  const struct {
+    const char* Name;
+    const char* Feature;
+    int X, Y;
+  } cases[] = {
+      // Box 495..505 x 210..220: the corner where the outline closes.
+      {"tri marker of half size 5 at (500, 215)", "feature=type:marker;symbol:tri;data:0,50,5\n",
+       505, 220},
+      {"corner of the block 10..20 x 20..40", "feature=type:segment;data:10,20,20,40\n", 570,
+       308},
+  };
+  for (const auto& c : cases) {
+    Session session;
+    ASSERT_TRUE(ParseGraph(session, layout + c.Feature));
+    CanvasPicture picture(1000, 1000);
+    OrbiskToBM(session, *picture.Canvas);
+    EXPECT_EQ(picture.At(c.X, c.Y), Black) << c.Name;
+  }
 }
 
 }  // namespace

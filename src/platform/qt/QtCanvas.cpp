@@ -261,6 +261,7 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
       ApplyPen();
       ApplyBrush();
       Painter_->drawPolygon(QPolygonOf(Straight_), Qt::OddEvenFill);
+      DrawVertices(points);
       return;
     }
   }
@@ -281,6 +282,14 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const CanvasPoint& p : points) polygon.append(QPointF(p.X, p.Y));
   DrawClippedPolygon(polygon);
+  DrawVertices(points);
+}
+
+// An outline Qt's painter stroked with a one-pixel pen gets its vertex
+// pixels as the canvas's own outlines do (RasterOutline::Vertices).
+void QtCanvas::DrawVertices(std::span<const CanvasPoint> points) {
+  if (!State_.PenVisible() || !CosmeticPen() || !PlainPainter()) return;
+  RasterOutline(Fill_->Target, ToQColor(State_.PenColour).rgb()).Vertices(points);
 }
 
 // Whether the painter maps canvas pixels to device pixels by the scale

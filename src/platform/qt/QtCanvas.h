@@ -78,6 +78,7 @@ class QtCanvas final : public Canvas {
   // when nothing of it is drawn.
   bool LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const;
   void DrawClippedPolygon(const QPolygonF& polygon);
+  void DrawVertices(std::span<const CanvasPoint> points);
   // Fills and outlines the polygon in the picture's memory where that sets
   // the painter's pixels; false leaves it to the painter.
   bool DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high);

@@ -1,0 +1,46 @@
+#pragma once
+// The script editor: a plain-text edit with line numbers, the current line
+// shaded, the lines that have problems marked, and the line a click in the
+// picture led to shaded until the caret moves on. It stays a QPlainTextEdit,
+// so everything that inserts text into the editor works as before.
+#include <vector>
+
+#include <QPlainTextEdit>
+
+namespace orbisk {
+
+class TScriptEditor final : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TScriptEditor(QWidget* parent = nullptr);
+
+  // Lines (1-based) that have problems; marked until the next call.
+  void SetProblemLines(std::vector<int> lines);
+  const std::vector<int>& ProblemLines() const { return ProblemLines_; }
+
+  // Puts the caret at the start of `line` (1-based, held to the text), shows
+  // it and shades it as the line that was looked for.
+  void GoToLine(int line);
+  // The caret's line, 1-based.
+  int CaretLine() const;
+  int ShownLine() const { return ShownLine_; }
+
+  // The width of the line-number margin for the current line count.
+  int NumberAreaWidth() const;
+  void PaintNumbers(QPaintEvent* event);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void UpdateMarks();
+  void UpdateMargin();
+
+  QWidget* Numbers_ = nullptr;
+  std::vector<int> ProblemLines_;  // sorted
+  int ShownLine_ = 0;              // 0: none
+  int Digits_ = 0;
+};
+
+}  // namespace orbisk
