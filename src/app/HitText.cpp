@@ -1,5 +1,6 @@
 #include "app/HitText.h"
 
+#include "model/FeatureTypes.h"
 #include "model/NumberText.h"
 #include "model/Session.h"
 #include "script/FeatureLine.h"
@@ -43,7 +44,8 @@ std::string DescribeHit(const Session& session, const DrawingFeature& hit) {
   const tSegment& segment = g.Bands[hit.Band].Segments[hit.Segment];
   if (hit.Feature < 1 || hit.Feature > segment.IndicatorNum) return {};
   const tIndicator& f = segment.Indicators[hit.Feature];
-  std::string type(FeatureTypeWord(f.IType));
+  const FeatureType* row = FindFeatureType(f.IType);
+  std::string type(row != nullptr ? row->Word : std::string_view());
   if (type.empty()) type = "feature";
   std::string text = type;
   const std::string values = hit.HasItem ? ItemText(f.IType, hit) : Values(f);

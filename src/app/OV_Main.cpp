@@ -25,7 +25,9 @@
 #include <QVBoxLayout>
 
 #include "app/AppSettings.h"
+#include "app/FindBar.h"
 #include "app/LivePreview.h"
+#include "app/ScriptHighlighter.h"
 #include "app/LogMemo.h"
 #include "app/RecoveryCopy.h"
 #include "app/PlotView.h"
@@ -266,6 +268,10 @@ QWidget* TForm_Orbisk::BuildEditorPanel() {
   connect(BBUpdate_, &QPushButton::clicked, this, &TForm_Orbisk::Update);
   column->addWidget(EditorBar_);
   column->addWidget(MemoScript_, 1);
+  FindBar_ = new TFindBar(Editor_, EditorPanel_);
+  column->addWidget(FindBar_);
+  Highlighter_ = new ScriptHighlighter(MemoScript_->document());
+
   column->addWidget(BBUpdate_);
   return EditorPanel_;
 }

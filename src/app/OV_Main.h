@@ -37,6 +37,8 @@ class RecoveryCopy;
 struct LiveResult;
 class TLogMemo;
 class TPlotView;
+class TFindBar;
+class ScriptHighlighter;
 class TProblemsPane;
 class TScriptEditor;
 struct SystemSettings;
@@ -81,6 +83,8 @@ class TForm_Orbisk final : public QMainWindow {
   void ToggleToolBox();
   void ShowHelp();
   void ShowInfo();
+  // After a command ran out of memory: says so; the editor keeps its text.
+  void ShowOutOfMemory();
   // Loads a script file into the editor and renders it (orbisk FILE).
   bool LoadAndRender(const QString& path);
 
@@ -118,6 +122,7 @@ class TForm_Orbisk final : public QMainWindow {
   TLogMemo* LogMemo() const { return MemoLog_; }
   TScriptEditor* Editor() const { return Editor_; }
   TProblemsPane* ProblemsPane() const { return ProblemsPane_; }
+  TFindBar* FindBar() const { return FindBar_; }
   QTabWidget* Pages() const { return Pages_; }
   const ProblemList& Problems() const { return Problems_; }
   QToolBar* EditorToolBar() const { return EditorBar_; }
@@ -165,6 +170,9 @@ class TForm_Orbisk final : public QMainWindow {
   ProblemList Problems_;
   HitIndex Hits_;
   Picture BM_;
+  // The session as the last render found it: exports drawn anew start from
+  // it, as the render itself changes Session_.
+  Session Drawn_;
   BatchLog Log_;
   std::unique_ptr<ShellDialogs> OwnDialogs_;
   ShellDialogs* Dialogs_ = nullptr;
@@ -187,6 +195,8 @@ class TForm_Orbisk final : public QMainWindow {
   TScriptEditor* Editor_ = nullptr;  // the same widget as MemoScript_
   TProblemsPane* ProblemsPane_ = nullptr;
   LivePreview* Live_ = nullptr;
+  TFindBar* FindBar_ = nullptr;
+  ScriptHighlighter* Highlighter_ = nullptr;
   RecoveryCopy* Recovery_ = nullptr;
   QAction* LiveAction_ = nullptr;
   QPushButton* BBUpdate_ = nullptr;

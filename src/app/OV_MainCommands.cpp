@@ -1,8 +1,9 @@
 // The main window's commands: Update, the script files, demos, keys.
+#include <optional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -12,20 +13,25 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/FindBar.h"
 #include "app/KeyCommands.h"
 #include "app/LivePreview.h"
 #include "app/OV_Main.h"
 #include "app/PlotView.h"
 #include "app/ProblemsPane.h"
 #include "app/ScriptEditor.h"
+#include "app/ScriptHighlighter.h"
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
+#include "shell/SafeFile.h"
 #include "script/SaveScript.h"
 
 namespace orbisk {
 
 namespace {
+
+constexpr qsizetype MaxHighlightedChars = 2'000'000;
 
 const QString ScriptFilter = QStringLiteral("ASCII text (*.txt);;Any file (*)");
 
@@ -40,13 +46,13 @@ void TForm_Orbisk::Update() {
   const QByteArray text = MemoScript_->toPlainText().toUtf8();
   Session_.Log = &Log_;
   Session_.ScriptFolder = ScriptFolder_.toStdString();
-  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text), &Hits_));
+  FinishCommand(UpdateGraph(Session_, BM_, BytesView(text), &Hits_, &Drawn_));
 }
 
 void TForm_Orbisk::Rerender() {
   Live_->Supersede();
   Session_.Log = &Log_;
-  FinishCommand(RenderGraph(Session_, BM_, &Hits_));
+  FinishCommand(RenderGraph(Session_, BM_, &Hits_, &Drawn_));
 }
 
 // The log lines of the command go to the memo in one batch, also when the
@@ -69,6 +75,12 @@ void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
   Dialogs_->ShowError(text.toStdString(), "Orbisk");
 }
 
+void TForm_Orbisk::ShowOutOfMemory() {
+  Dialogs_->ShowError("Not enough memory to finish the command. The script in the editor is "
+                      "kept; the picture may be incomplete.",
+                      "Orbisk");
+}
+
 // The document takes the text itself: the edit's own setPlainText walks the
 // whole text a second time to give it the edit's insertion format (which is
 // the plain default here), a tenth or more of the time for a script of many
@@ -76,6 +88,9 @@ void TForm_Orbisk::ShowOutcome(const UpdateResult& result) {
 // top.
 void TForm_Orbisk::SetEditorText(const QString& text) {
   QTextDocument* document = MemoScript_->document();
+  // Colouring walks every line once; very long scripts stay plain, so that
+  // opening them stays quick.
+  Highlighter_->setDocument(text.size() > MaxHighlightedChars ? nullptr : document);
   document->setPlainText(text);
   MemoScript_->moveCursor(QTextCursor::Start);
   document->setModified(false);
@@ -86,7 +101,7 @@ void TForm_Orbisk::LoadDemo(int tag) {
   const std::string_view text = DemoTextForTag(tag);
   Session_.Log = &Log_;
   Session_.ScriptFolder.clear();
-  const UpdateResult result = UpdateGraph(Session_, BM_, text, &Hits_);
+  const UpdateResult result = UpdateGraph(Session_, BM_, text, &Hits_, &Drawn_);
   if (result.Ok()) {
     SetEditorText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
@@ -166,15 +181,10 @@ void TForm_Orbisk::NameScriptFile(const QString& fileName) {
 void TForm_Orbisk::SaveGraphAs() {
   const QString name = Dialogs_->SaveFileName(QStringLiteral("Orbisk: Save graph"), ScriptFilter);
   if (name.isEmpty()) return;
-  const std::string text = orbisk::SaveScript(Session_);
-  QSaveFile file(name);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) ==
-                           static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) {
+  QString error;
+  if (!WriteBytesSafely(name, orbisk::SaveScript(Session_), error)) {
     Dialogs_->ShowError(QStringLiteral("Cannot write %1:\n%2")
-                            .arg(QDir::toNativeSeparators(name), file.errorString())
+                            .arg(QDir::toNativeSeparators(name), error)
                             .toStdString(),
                         "Orbisk");
   }
@@ -274,6 +284,17 @@ bool TForm_Orbisk::HandleKey(QObject* watched, QKeyEvent* key) {
   if (widget == nullptr || widget->window() != this) return false;
   QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
   if (widget != target) return false;
+  // Ctrl+F, Ctrl+H and Ctrl+L in the editor open its find bar.
+  if (widget == MemoScript_ && key->modifiers() == Qt::ControlModifier) {
+    const auto mode = key->key() == Qt::Key_F   ? std::optional(TFindBar::Mode::Find)
+                      : key->key() == Qt::Key_H ? std::optional(TFindBar::Mode::Replace)
+                      : key->key() == Qt::Key_L ? std::optional(TFindBar::Mode::GoToLine)
+                                                : std::nullopt;
+    if (mode) {
+      FindBar_->Open(*mode);
+      return true;
+    }
+  }
   const KeyDecision decision = ClassifyKey(key->key(), key->modifiers(), widget == MemoScript_);
   switch (decision.Command) {
     case KeyCommand::None: break;

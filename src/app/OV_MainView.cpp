@@ -80,8 +80,8 @@ void TForm_Orbisk::ExportPictureFile() {
   ExportSettings settings;
   settings.Format = *format;
   QString error;
-  Session_.Log = &Log_;
-  const bool written = ExportPicture(Session_, BM_, name, settings, error);
+  Drawn_.Log = &Log_;
+  const bool written = ExportPicture(Drawn_, BM_, name, settings, error);
   Log_.FlushInto(*MemoLog_);
   if (!written) {
     Dialogs_->ShowError(

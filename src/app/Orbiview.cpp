@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "app/GuardedApplication.h"
 #include "app/OV_Main.h"
 #include "app/StartArguments.h"
 #include "app/dAbout.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  QApplication application(argc, argv);
+  orbisk::GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbisk"));
   QApplication::setOrganizationName(QStringLiteral("QX_Orbisk"));
   const orbisk::StartArguments start = orbisk::ParseStartArguments(QApplication::arguments().mid(1));
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   orbisk::TForm_Orbisk window;
+  application.OnOutOfMemory = [&window] { window.ShowOutOfMemory(); };
   window.show();
   if (!start.NoSplash) orbisk::SplashScreen(&window);
   window.OfferRecovery();

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStringListModel>
 #include <QTextBlock>
+
+#include "app/ScriptHighlighter.h"
+#include "script/ReadProblems.h"
 
 namespace orbisk {
 namespace {
@@ -48,8 +56,101 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QPlainTextEdit(parent) {
     if (ShownLine_ != 0 && CaretLine() != ShownLine_) ShownLine_ = 0;
     UpdateMarks();
   });
+  QStringList keys;
+  for (const std::string_view key : KnownKeyNames())
+    keys.append(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+  keys.sort();
+  Completer_ = new QCompleter(keys, this);
+  Completer_->setWidget(this);
+  Completer_->setCaseSensitivity(Qt::CaseInsensitive);
+  Completer_->setCompletionMode(QCompleter::PopupCompletion);
+  connect(Completer_, qOverload<const QString&>(&QCompleter::activated), this,
+          &TScriptEditor::InsertCompletion);
   UpdateMargin();
   UpdateMarks();
+}
+
+// The key typed so far on the caret's line; empty once the "=" is typed.
+QString TScriptEditor::KeyBeforeCaret() const {
+  const QTextCursor cursor = textCursor();
+  const QString before = cursor.block().text().left(cursor.positionInBlock());
+  if (before.contains(QLatin1Char('=')) || before.trimmed().startsWith(QLatin1Char('#'))) return {};
+  return before.trimmed();
+}
+
+void TScriptEditor::CompleteKey() {
+  const QString prefix = KeyBeforeCaret();
+  Completer_->setCompletionPrefix(prefix);
+  if (Completer_->completionCount() == 0 ||
+      (Completer_->completionCount() == 1 && Completer_->currentCompletion() == prefix)) {
+    Completer_->popup()->hide();
+    return;
+  }
+  QRect at = cursorRect();
+  at.setWidth(Completer_->popup()->sizeHintForColumn(0) +
+              Completer_->popup()->verticalScrollBar()->sizeHint().width());
+  Completer_->complete(at);
+}
+
+void TScriptEditor::InsertCompletion(const QString& key) {
+  QTextCursor cursor = textCursor();
+  const QString prefix = KeyBeforeCaret();
+  cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, static_cast<int>(prefix.size()));
+  cursor.insertText(key + QLatin1Char('='));
+  setTextCursor(cursor);
+}
+
+void TScriptEditor::keyPressEvent(QKeyEvent* event) {
+  const bool popup = Completer_->popup()->isVisible();
+  if (popup && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab)) {
+    event->ignore();  // the completer takes them
+    return;
+  }
+  if (event->key() == Qt::Key_Space && event->modifiers().testFlag(Qt::ControlModifier)) {
+    CompleteKey();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+  const QString typed = event->text();
+  const bool keyChar = !typed.isEmpty() && (typed[0].isLetter() || typed[0] == QLatin1Char('.'));
+  if (keyChar && KeyBeforeCaret().size() >= 2) CompleteKey();
+  else if (popup) Completer_->popup()->hide();
+}
+
+void TScriptEditor::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  PaintSwatches();
+}
+
+// A small square of each colour a line names, after the line's text; only
+// the lines in sight are looked at.
+void TScriptEditor::PaintSwatches() {
+  QPainter painter(viewport());
+  const QFontMetrics metrics = fontMetrics();
+  const int side = std::max(6, metrics.height() - 6);
+  QTextBlock block = firstVisibleBlock();
+  const QPointF offset = contentOffset();
+  while (block.isValid()) {
+    const QRectF box = blockBoundingGeometry(block).translated(offset);
+    if (box.top() > viewport()->height()) break;
+    const QString text = block.text();
+    const int equals = static_cast<int>(text.indexOf(QLatin1Char('=')));
+    int x = static_cast<int>(offset.x()) + metrics.horizontalAdvance(text) + 12;
+    for (int i = equals + 1; equals >= 0 && i < text.size() && text.size() < 2000; ++i) {
+      const QChar before = text[i - 1];
+      if (before.isLetterOrNumber()) continue;
+      int length = 0;
+      const QColor colour = ColourAt(text, i, &length);
+      if (!colour.isValid()) continue;
+      painter.setPen(Qt::black);
+      painter.setBrush(colour);
+      painter.drawRect(x, static_cast<int>(box.top()) + 3, side, side);
+      x += side + 4;
+      i += length - 1;
+    }
+    block = block.next();
+  }
 }
 
 int TScriptEditor::NumberAreaWidth() const {

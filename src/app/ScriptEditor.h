@@ -7,6 +7,8 @@
 
 #include <QPlainTextEdit>
 
+class QCompleter;
+
 namespace orbisk {
 
 class TScriptEditor final : public QPlainTextEdit {
@@ -30,14 +32,25 @@ class TScriptEditor final : public QPlainTextEdit {
   int NumberAreaWidth() const;
   void PaintNumbers(QPaintEvent* event);
 
+  // Offers the reader's key names that begin with the text before the caret
+  // (Ctrl+Space, or by itself after two letters of a key).
+  void CompleteKey();
+  QCompleter* Completer() const { return Completer_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void UpdateMarks();
   void UpdateMargin();
+  QString KeyBeforeCaret() const;
+  void InsertCompletion(const QString& key);
+  void PaintSwatches();
 
   QWidget* Numbers_ = nullptr;
+  QCompleter* Completer_ = nullptr;
   std::vector<int> ProblemLines_;  // sorted
   int ShownLine_ = 0;              // 0: none
   int Digits_ = 0;

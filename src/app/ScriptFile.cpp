@@ -3,10 +3,11 @@
 #include <string>
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "model/FileBytes.h"
 #include "model/Limits.h"
 #include "model/TextDecode.h"
+#include "shell/SafeFile.h"
 
 namespace orbisk {
 
@@ -22,37 +23,42 @@ QByteArray ScriptFileBytes(const QString& editorText) {
   return bytes;
 }
 
-QString EditorTextFromFile(const QByteArray& bytes) {
-  std::string text = DecodeScriptText(std::string_view(bytes.constData(),
-                                                       static_cast<std::size_t>(bytes.size())));
+namespace {
+
+QString EditorText(std::string text) {
+  DecodeScriptTextInPlace(text);
   if (!text.empty() && text.back() == '\n') text.pop_back();
   return QString::fromStdString(text);
 }
 
+}  // namespace
+
+QString EditorTextFromFile(const QByteArray& bytes) {
+  return EditorText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 ScriptFileResult LoadScriptFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {false, {}, file.errorString()};
-  if (file.size() > MaxEditorScriptBytes) {
-    return {false, {},
-            QStringLiteral("The file has %1 bytes; the editor takes at most %2.")
-                .arg(file.size())
-                .arg(MaxEditorScriptBytes)};
+  std::string bytes;
+  FileFault fault;
+  const auto limit = static_cast<std::size_t>(MaxEditorScriptBytes);
+  if (!ReadRegularFile(QFile::encodeName(path).toStdString(), limit, bytes, fault)) {
+    if (fault.TooLarge) {
+      return {false, {},
+              QStringLiteral("The file has more than %1 bytes; the editor takes at most %1.")
+                  .arg(MaxEditorScriptBytes)};
+    }
+    QString reason = QString::fromStdString(fault.Text);
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    return {false, {}, reason + QLatin1Char('.')};
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {false, {}, file.errorString()};
-  return {true, EditorTextFromFile(bytes), {}};
+  return {true, EditorText(std::move(bytes)), {}};
 }
 
 ScriptFileResult SaveScriptFile(const QString& path, const QString& editorText) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {false, {}, file.errorString()};
   const QByteArray bytes = ScriptFileBytes(editorText);
-  if (file.write(bytes) != bytes.size()) {
-    const QString error = file.errorString();
-    file.cancelWriting();
+  QString error;
+  if (!WriteBytesSafely(path, {bytes.constData(), static_cast<std::size_t>(bytes.size())}, error))
     return {false, {}, error};
-  }
-  if (!file.commit()) return {false, {}, file.errorString()};
   return {true, {}, {}};
 }
 

@@ -36,8 +36,8 @@ bool IsBlockFeature(const QString& line) {
 
 QColor ColourAt(const QString& text, int at, int* length) {
   static const QRegularExpression notation(
-      QStringLiteral("\\G(rgb\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*\\)|black|maroon|green|olive|"
-                     "navy|purple|teal|gray|silver|red|lime|blue|yellow|fuchsia|aqua|white)\\b"),
+      QStringLiteral("\\G(rgb\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*\\)|(black|maroon|green|olive|"
+                     "navy|purple|teal|gray|silver|red|lime|blue|yellow|fuchsia|aqua|white)\\b)"),
       QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = notation.match(text, at);
   if (!m.hasMatch()) return {};

@@ -1,13 +1,14 @@
 #include "cli/ConvertRun.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "cli/CliOptions.h"
 #include "import/Conversion.h"
+#include "model/FileBytes.h"
+#include "model/Limits.h"
 #include "model/TextDecode.h"
 
 namespace orbisk {
@@ -15,31 +16,13 @@ namespace {
 
 constexpr const char* Program = "orbisk-render";
 
-// A file's size, when it can be told, sizes the string once, so that a large
-// table is not copied again and again while the string grows.
-bool ReadBytes(std::FILE* file, std::string& bytes) {
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    std::rewind(file);
-    if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-  }
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  return std::ferror(file) == 0;
-}
-
 bool ReadTable(const CliOptions& options, const RunStreams& streams, std::string& bytes) {
   const std::string name = options.Scripts.empty() ? "-" : options.Scripts.front();
-  std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");
-  const bool ok = file != nullptr && ReadBytes(file, bytes);
-  const int error = errno;
-  if (file != nullptr && file != streams.In) std::fclose(file);
-  if (!ok) {
-    streams.Err << Program << ": cannot read " << (name == "-" ? "standard input" : name) << ": "
-                << std::strerror(error) << '\n';
-  }
-  return ok;
+  FileFault fault;
+  if (ReadFileOrStream(name, streams.In, MaxTableFileBytes, bytes, fault)) return true;
+  streams.Err << Program << ": cannot read " << (name == "-" ? "standard input" : name) << ": "
+              << fault.Text << '\n';
+  return false;
 }
 
 // Refuses modes the menu does not have and more answers than the mode asks.
@@ -60,6 +43,24 @@ bool CheckModeAndAnswers(int mode, std::size_t answers, const RunStreams& stream
   return true;
 }
 
+// A table of 1 GB gives a BEDPE result of 3 GB; modes whose lines convert
+// on their own are converted and written in pieces, so no result is held
+// whole. A piece ends at a line end after `Piece` bytes.
+void WriteConverted(int mode, std::string_view table, const CliOptions& options,
+                    std::ostream& out) {
+  constexpr std::size_t Piece = std::size_t{16} << 20;
+  do {
+    std::size_t end = table.size();
+    if (ConvertsLineByLine(mode) && end > Piece) {
+      end = table.find('\n', Piece);
+      end = end == std::string_view::npos ? table.size() : end + 1;
+    }
+    const std::string script = ConvertPastedTable(mode, table.substr(0, end), options.Answers);
+    out.write(script.data(), static_cast<std::streamsize>(script.size()));
+    table.remove_prefix(end);
+  } while (!table.empty() && out);
+}
+
 }  // namespace
 
 int RunConvert(const CliOptions& options, RunStreams streams) {
@@ -67,10 +68,8 @@ int RunConvert(const CliOptions& options, RunStreams streams) {
   if (!CheckModeAndAnswers(mode, options.Answers.size(), streams)) return 2;
   std::string bytes;
   if (!ReadTable(options, streams, bytes)) return 2;
-  const std::string table = DecodeScriptText(bytes);
-  bytes = std::string();
-  const std::string script = ConvertPastedTable(mode, table, options.Answers);
-  streams.Out.write(script.data(), static_cast<std::streamsize>(script.size()));
+  DecodeScriptTextInPlace(bytes);  // a large table is held once
+  WriteConverted(mode, bytes, options, streams.Out);
   streams.Out.flush();
   return streams.Out ? 0 : 2;
 }

@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include <QString>
 
 #include "cli/CliOptions.h"
 #include "cli/SaveGraphRun.h"
 #include "demos/DemoScripts.h"
+#include "model/FileBytes.h"
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "model/TextDecode.h"
@@ -49,19 +49,6 @@ class StreamLog final : public LogSink {
   std::ostream& Out_;
 };
 
-bool ReadAll(std::FILE* file, std::string& text) {
-  // A regular file's size known up front spares copying the text as it
-  // grows (directories and pipes report no usable size).
-  struct stat status {};
-  if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-    text.reserve(static_cast<std::size_t>(status.st_size));
-  }
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  return std::ferror(file) == 0;
-}
-
 // Reads every script before the first Update, so that a missing file stops
 // the run before anything is drawn.
 bool ReadScripts(const CliOptions& options, const RunStreams& streams,
@@ -78,13 +65,9 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
   for (const std::string& name : options.Scripts) {
     Script script{name == "-" ? "standard input" : name, {}, {}, {}};
     script.ProblemName = script.Name;
-    std::FILE* file = name == "-" ? streams.In : std::fopen(name.c_str(), "rb");
-    bool ok = file != nullptr && ReadAll(file, script.Text);
-    const int error = errno;
-    if (file != nullptr && file != streams.In) std::fclose(file);
-    if (!ok) {
-      streams.Err << Program << ": cannot read " << script.Name << ": " << std::strerror(error)
-                  << '\n';
+    FileFault fault;
+    if (!ReadFileOrStream(name, streams.In, MaxScriptFileBytes, script.Text, fault)) {
+      streams.Err << Program << ": cannot read " << script.Name << ": " << fault.Text << '\n';
       return false;
     }
     DecodeScriptTextInPlace(script.Text);
@@ -106,15 +89,23 @@ std::int64_t WriteProblems(const ProblemList& problems, const Script& script, st
 // One Update: read the script into the session, then render. Returns false
 // (after saying why) when the script is refused or the render stops.
 bool Update(Session& session, Picture& picture, const Script& script, const RunStreams& streams,
-            ConsoleMessages& messages, std::int64_t& problemCount) {
+            ConsoleMessages& messages, std::int64_t& problemCount, Session* drawn) {
   messages.SetContext(std::string(Program) + ": " + script.Name);
   session.ScriptFolder = script.Folder;
-  const UpdateResult result = UpdateGraph(session, picture, script.Text);
+  const UpdateResult result = UpdateGraph(session, picture, script.Text, nullptr, drawn);
   if (session.Problems != nullptr) problemCount += WriteProblems(*session.Problems, script, streams.Err);
   if (!result.Ok() && !result.Message.empty()) {
     streams.Err << Program << ": " << script.Name << ": " << result.Message << '\n';
   }
   return result.Ok();
+}
+
+// Vector files, scaled and antialiased pictures are drawn anew; the other
+// outputs are the shown picture itself.
+bool DrawnAnew(const CliOptions& options) {
+  if (options.Output.empty()) return false;
+  return options.Format == PictureFormat::Svg || options.Format == PictureFormat::Pdf ||
+         options.Scale > 1 || options.Smooth;
 }
 
 ExportFormat ToExportFormat(PictureFormat format) {
@@ -194,14 +185,19 @@ int RunRender(const CliOptions& options, RunStreams streams) {
   if (options.Warnings || options.Strict) session.Problems = &problems;
   std::int64_t problemCount = 0;
   Picture picture(session.Picture.Width, session.Picture.Height);
-  for (const Script& script : scripts) {
-    if (!Update(session, picture, script, streams, messages, problemCount)) return 1;
+  // The session as the last render found it, for an output drawn anew: the
+  // render itself changes the session (data ranges, copies, random numbers).
+  std::optional<Session> drawn;
+  if (DrawnAnew(options) && !scripts.empty()) drawn.emplace();
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    Session* last = i + 1 == scripts.size() && drawn ? &*drawn : nullptr;
+    if (!Update(session, picture, scripts[i], streams, messages, problemCount, last)) return 1;
   }
   if (logFile.is_open() && !logFile.flush()) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
     return 2;
   }
-  int status = WritePicture(options, session, picture, streams);
+  int status = WritePicture(options, drawn ? *drawn : session, picture, streams);
   if (!options.SaveGraph.empty())
     status = std::max(status, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
   return status == 0 && options.Strict && problemCount > 0 ? 3 : status;

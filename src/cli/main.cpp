@@ -1,6 +1,7 @@
 // orbisk-render: renders scripts to a picture file without a display.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ namespace {
 void QtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
   std::cerr << qFormatLogMessage(type, context, message).toLocal8Bit().constData() << '\n';
+}
+
+// Whatever ran out of memory is given up whole: no picture or graph file is
+// written, so nothing is left half done.
+int OutOfMemory(const char* what) {
+  std::cerr << "orbisk-render: Not enough memory to " << what << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -42,12 +50,22 @@ int main(int argc, char** argv) {
     std::cout << "orbisk-render " << orbisk::OrbiskVersion << '\n';
     return 0;
   }
-  if (parse.Options.Convert) return orbisk::RunConvert(parse.Options, {stdin, std::cout, std::cerr});
+  if (parse.Options.Convert) {
+    try {
+      return orbisk::RunConvert(parse.Options, {stdin, std::cout, std::cerr});
+    } catch (const std::bad_alloc&) {
+      return OutOfMemory("convert the table");
+    }
+  }
   // The program never opens a window: without a platform of the caller's
   // choice it uses offscreen, so that pictures do not depend on a display
   // being there (or reachable).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QtMessage);
   QGuiApplication application(argc, argv);
-  return orbisk::RunRender(parse.Options, {stdin, std::cout, std::cerr});
+  try {
+    return orbisk::RunRender(parse.Options, {stdin, std::cout, std::cerr});
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory("finish the run");
+  }
 }

@@ -116,6 +116,8 @@ std::string ConvertPastedTable(int mode, std::string_view pasted,
   }
 }
 
+bool ConvertsLineByLine(int mode) { return mode == 1 || mode == 301; }
+
 bool SelectsResult(int mode) { return mode != 201 && mode != 301; }
 
 std::string HeatmapParameter(std::span<const std::string> answers) {

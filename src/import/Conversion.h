@@ -45,6 +45,10 @@ ConversionDialog ConversionDialogFor(int mode, std::string_view heatmapParameter
 std::string ConvertPastedTable(int mode, std::string_view pasted,
                                std::span<const std::string> answers);
 
+// Whether each line converts on its own (modes 1 and 301), so that a table
+// split at line ends converts piece by piece to the same text.
+bool ConvertsLineByLine(int mode);
+
 // Whether the editor selects the inserted text afterwards.
 bool SelectsResult(int mode);
 

@@ -14,7 +14,8 @@ std::int32_t ChromosomeSegment(std::string_view name) {
   return ReadInt(name);
 }
 
-void AppendConnector(std::string& out, std::string_view line) {
+template <class Out>
+void AppendConnector(Out& out, std::string_view line) {
   GetArgument(line, "\t");  // chrom1
   const std::string_view start1 = GetArgument(line, "\t");
   GetArgument(line, "\t");  // end1
@@ -31,14 +32,11 @@ void AppendConnector(std::string& out, std::string_view line) {
 }  // namespace
 
 std::string ConvertBedpe(std::string_view text) {
-  std::string out;
-  // Pages of the reserve are touched only when written; growing by copies
-  // would move the whole text several times.
-  out.reserve(2 * text.size());
-  ForEachLine(text, [&](std::string_view line) {
-    if (!line.empty() && line[0] != '#') AppendConnector(out, line);
+  return WrittenOnce([text](auto& out) {
+    ForEachLine(text, [&](std::string_view line) {
+      if (!line.empty() && line[0] != '#') AppendConnector(out, line);
+    });
   });
-  return out;
 }
 
 }  // namespace orbisk

@@ -13,38 +13,62 @@ enum HeatmapAnswer {
   Palette, Scale, ColumnNames, RowNames, HeatmapAnswerCount
 };
 
-// What the rows hold, gathered in one pass.
+// What the rows hold, gathered in a first pass.
 struct HeatmapRows {
   float Min = 1000000000.0f;
   float Max = -1000000000.0f;
   std::size_t Fields = 0;  // of the last row read
   std::size_t Count = 0;
-  std::string Names;
-  std::string Data;  // the "RowData" lines
 };
 
-void ReadRow(std::string_view line, bool rowNames, HeatmapRows& rows) {
-  if (rowNames) {
-    rows.Names += GetArgument(line, ";");
-    rows.Names += ';';
-  }
-  const std::string_view data = line;
+// Fields are separated by ";" or TAB, as if every TAB had been a ";".
+std::string_view NextField(std::string_view& line) {
+  const std::size_t end = line.find_first_of(";\t");
+  const std::string_view field = line.substr(0, end);
+  line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+  return field;
+}
+
+void ScanRow(std::string_view line, bool rowNames, HeatmapRows& rows) {
+  if (rowNames) NextField(line);
   std::size_t fields = 0;
   while (!line.empty()) {
-    const float value = ToFloat(ReadNumber(GetArgument(line, ";")));
+    const float value = ToFloat(ReadNumber(NextField(line)));
     rows.Max = std::max(rows.Max, value);
     rows.Min = std::min(rows.Min, value);
     ++fields;
   }
   rows.Fields = fields;
-  AppendLine(rows.Data, {"RowData", std::to_string(++rows.Count), "=", data});
+  ++rows.Count;
 }
 
-void AppendColumnNames(std::string& out, std::string_view line, bool rowNames) {
-  if (rowNames) GetArgument(line, ";");
+template <class Out>
+void AppendRowNames(Out& out, std::string_view text) {
+  out += "RowNames=";
+  ForEachLine(text, [&](std::string_view line) {
+    if (line.empty()) return;
+    out += NextField(line);
+    out += ';';
+  });
+  out += "\r\n";
+}
+
+// A row as its "RowData" line, TABs as ";".
+void AppendRowData(ByteCount& out, std::string_view line, std::size_t row) {
+  AppendLine(out, {"RowData", std::to_string(row), "=", line});
+}
+void AppendRowData(std::string& out, std::string_view line, std::size_t row) {
+  const std::size_t start = out.size() + 8 + std::to_string(row).size();
+  AppendLine(out, {"RowData", std::to_string(row), "=", line});
+  std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ';');
+}
+
+template <class Out>
+void AppendColumnNames(Out& out, std::string_view line, bool rowNames) {
+  if (rowNames) NextField(line);
   out += "ColumnNames=";
   while (!line.empty()) {
-    out += GetArgument(line, ";");
+    out += NextField(line);
     out += ';';
   }
   out += "\r\n";
@@ -53,7 +77,8 @@ void AppendColumnNames(std::string& out, std::string_view line, bool rowNames) {
 // Scale and dimension. Without any data row the map gets one empty cell on
 // a symmetric scale, which draws in the palette's middle colour, instead of a
 // zero dimension that would stop the render.
-void AppendScaleAndSize(std::string& out, std::string_view scale, const HeatmapRows& rows) {
+template <class Out>
+void AppendScaleAndSize(Out& out, std::string_view scale, const HeatmapRows& rows) {
   const bool empty = rows.Count == 0;
   if (!scale.empty()) {
     AppendLine(out, {"Scale=", scale});
@@ -76,31 +101,33 @@ std::string ConvertHeatmap(std::string_view pasted, std::span<const std::string>
   for (std::size_t n = 0; n < HeatmapAnswerCount && n < answers.size(); ++n) a[n] = answers[n];
   const bool cellBorder = BeginsYes(a[CellBorder]);
   const bool rowNames = BeginsYes(a[RowNames]);
-  std::string table(pasted);
-  std::replace(table.begin(), table.end(), '\t', ';');
-  std::string_view text = table;
-  std::string out;
-  if (!a[TargetBand].empty()) AppendLine(out, {"Band=Band:", LowerAscii(a[TargetBand])});
-  if (!a[TargetSegment].empty()) AppendLine(out, {"Segment=Segment:", a[TargetSegment]});
-  AppendLine(out, {"Feature=Type:heatmap"});
-  if (cellBorder && !a[BorderColour].empty()) AppendLine(out, {"pen.color=", a[BorderColour]});
-  if (cellBorder && !a[BorderWidth].empty()) AppendLine(out, {"pen.width=", a[BorderWidth]});
-  if (BeginsYes(a[ColumnNames])) AppendColumnNames(out, GetArgument(text, "\n"), rowNames);
+  const bool columnNames = BeginsYes(a[ColumnNames]);
+  std::string_view text = pasted;
+  const std::string_view firstLine = columnNames ? GetArgument(text, "\n") : std::string_view();
   HeatmapRows rows;
-  // Sized once: each row line adds its key and number to the row's text.
-  rows.Data.reserve(text.size() + 24 * static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') + 1));
   ForEachLine(text, [&](std::string_view line) {
-    if (!line.empty()) ReadRow(line, rowNames, rows);
+    if (!line.empty()) ScanRow(line, rowNames, rows);
   });
-  out.reserve(out.size() + rows.Names.size() + rows.Data.size() + 512);
-  AppendLine(out, {"Palette=", a[Palette].empty() ? "Green,Black,Red" : a[Palette]});
-  if (cellBorder) AppendLine(out, {"Cellborder=", a[CellBorder]});
-  AppendScaleAndSize(out, a[Scale], rows);
-  if (!rows.Names.empty()) AppendLine(out, {"RowNames=", rows.Names});
-  out += rows.Data;
-  out += "// end of heatmap";
-  if (rows.Count == 0) out.insert(0, "# the pasted table holds no data rows: one empty cell\r\n");
-  return out;
+  return WrittenOnce([&](auto& out) {
+    if (rows.Count == 0) out += "# the pasted table holds no data rows: one empty cell\r\n";
+    if (!a[TargetBand].empty()) AppendLine(out, {"Band=Band:", LowerAscii(a[TargetBand])});
+    if (!a[TargetSegment].empty()) AppendLine(out, {"Segment=Segment:", a[TargetSegment]});
+    AppendLine(out, {"Feature=Type:heatmap"});
+    if (cellBorder && !a[BorderColour].empty()) AppendLine(out, {"pen.color=", a[BorderColour]});
+    if (cellBorder && !a[BorderWidth].empty()) AppendLine(out, {"pen.width=", a[BorderWidth]});
+    if (columnNames) AppendColumnNames(out, firstLine, rowNames);
+    AppendLine(out, {"Palette=", a[Palette].empty() ? "Green,Black,Red" : a[Palette]});
+    if (cellBorder) AppendLine(out, {"Cellborder=", a[CellBorder]});
+    AppendScaleAndSize(out, a[Scale], rows);
+    if (rowNames && rows.Count > 0) AppendRowNames(out, text);
+    std::size_t row = 0;
+    ForEachLine(text, [&](std::string_view line) {
+      if (line.empty()) return;
+      if (rowNames) NextField(line);
+      AppendRowData(out, line, ++row);
+    });
+    out += "// end of heatmap";
+  });
 }
 
 }  // namespace orbisk

@@ -40,17 +40,17 @@ std::string ConvertColumnsToRows(std::string_view text) {
 // Every line keeps all its fields, also from the tenth line on: nothing
 // pasted is lost, and the user edits the keys of the extra lines.
 std::string ConvertRowsToRows(std::string_view text) {
-  std::string out;
-  std::size_t row = 0;
-  ForEachLine(text, [&](std::string_view line) {
-    out += RowKey(++row);
-    do {
-      out += GetArgument(line, "\t");
-      out += ';';
-    } while (!line.empty());
-    out += "\r\n";
+  return WrittenOnce([text](auto& out) {
+    std::size_t row = 0;
+    ForEachLine(text, [&](std::string_view line) {
+      out += RowKey(++row);
+      do {
+        out += GetArgument(line, "\t");
+        out += ';';
+      } while (!line.empty());
+      out += "\r\n";
+    });
   });
-  return out;
 }
 
 }  // namespace orbisk

@@ -79,11 +79,6 @@ std::size_t ListBytes(const ColumnLists& columns) {
   return bytes;
 }
 
-void AppendLine(std::string& out, std::initializer_list<std::string_view> parts) {
-  for (const std::string_view part : parts) out += part;
-  out += "\r\n";
-}
-
 bool ReadTableNumber(std::string_view field, float& value) {
   std::size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;

@@ -45,8 +45,38 @@ void FillColumnLists(std::string_view text, std::span<ColumnLists> table, bool s
 // Bytes held by the lists.
 std::size_t ListBytes(const ColumnLists& columns);
 
-// Appends the parts and CR LF.
-void AppendLine(std::string& out, std::initializer_list<std::string_view> parts);
+// Counts what would be appended to it, for sizing a result before writing it.
+struct ByteCount {
+  std::size_t Size = 0;
+  ByteCount& operator+=(std::string_view part) {
+    Size += part.size();
+    return *this;
+  }
+  ByteCount& operator+=(char) {
+    ++Size;
+    return *this;
+  }
+};
+
+// Appends the parts and CR LF (to a string or a ByteCount).
+template <class Out>
+void AppendLine(Out& out, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) out += part;
+  out += "\r\n";
+}
+
+// Runs `write(out)` once on a ByteCount and once on a string reserved for
+// that many bytes: a result as large as a table of 1 GB is never copied
+// while it grows (growing by doubling held three times its size).
+template <class Write>
+std::string WrittenOnce(Write&& write) {
+  ByteCount count;
+  write(count);
+  std::string out;
+  out.reserve(count.Size);
+  write(out);
+  return out;
+}
 
 // True when `field` is a number read to its very end: blanks, sign, digits
 // with an optional "." part, an optional exponent. `value` gets it, held to

@@ -11,6 +11,11 @@ inline constexpr std::int32_t MinPictureSide = 1;
 inline constexpr std::int32_t MaxBands = 10000;
 inline constexpr std::int32_t MaxSegmentsPerBand = 100000;
 inline constexpr std::int64_t MaxSegmentsInAll = 1000000;  // over all bands
+// Bands and segments that "graph.bandnum", "band.segmentnumber" and
+// "band.copysegments" lines may make in one reading, include files counted:
+// ten times all a graph may hold, so only scripts that make and discard them
+// again and again (include cycles) reach it. Later such lines are skipped.
+inline constexpr std::int64_t MaxSegmentsMadePerReading = 10000000;
 // Steps of one PlotSegment outline: one step per three pixels of a ring of
 // radius 30000 px, far beyond any picture the limits above allow.
 inline constexpr std::int32_t MaxSegmentSteps = 65536;
@@ -37,6 +42,12 @@ inline constexpr std::int64_t MaxTrackRows = 1000000;
 // more text than this no longer answers to typing; such graphs are for
 // orbisk-render.
 inline constexpr std::int64_t MaxEditorScriptBytes = 256LL << 20;
+// Bytes orbisk-render reads from one script file or from standard input (as
+// many as the editor takes), and from one table to convert (a table of 1 GB
+// converts in about twice its size). Reading stops there, so an endless
+// stream ends with a message rather than taking all memory.
+inline constexpr std::size_t MaxScriptFileBytes = std::size_t{256} << 20;
+inline constexpr std::size_t MaxTableFileBytes = std::size_t{1} << 31;
 
 // Bytes of converted table text the script editor takes at once (inserting
 // 8 MB of short lines takes the editor a few seconds, 100 MB most of a

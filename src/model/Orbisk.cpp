@@ -8,17 +8,75 @@
 
 namespace orbisk {
 
+void SegmentPattern::Fill(tSegment& seg, std::int32_t j) const {
+  seg.A1 = seg.ADR1 = ToFloat(BandA1 + (j - 1) * Step);
+  seg.ADR2 = ToFloat(BandA1 + j * Step);
+  seg.A2 = ToFloat(static_cast<double>(seg.ADR2) - RightSegmentBorder);
+  seg.R1 = seg.RDR1 = 0.0f;
+  seg.R2 = seg.RDR2 = 100.0f;
+  seg.BColor = BrushColor;
+  seg.PColor = PenColor;
+  seg.PenWidth = PenWidth;
+  seg.LeftBorder = 0.0f;
+  seg.Name.clear();
+  seg.IndicatorNum = 0;
+  seg.AllocatedIndicators = 102;
+  seg.Indicators.resize(1);
+}
+
+void BandPattern::Fill(tBands& band, std::int32_t i) const {
+  if (Blank) return;
+  band.R1 = ToFloat((i - 1) * static_cast<double>(Step));
+  band.R2 = ToFloat(i * static_cast<double>(Step));
+  band.A1 = DR1;
+  band.A2 = DR2;
+  band.BColor = BrushColor;
+  band.PColor = BrushColor;
+  band.PenWidth = PenWidth;
+  band.OutSpacer = BandSpacer;
+  band.Segments.resize(2);
+  band.SegmentNumber = 1;
+  tSegment& seg = band.Segments[1];
+  seg.A1 = 0.0f;
+  seg.A2 = 100.0f;
+  seg.R1 = 0.0f;
+  seg.R2 = 100.0f;
+  seg.RDR1 = 0.0f;
+  seg.RDR2 = 100.0f;
+  seg.ADR1 = band.A1;
+  seg.ADR2 = band.A2;
+  seg.RightBorder = RightSegmentBorder;
+  seg.BColor = BrushColor;
+  seg.PColor = PenColor;
+  seg.PenWidth = PenWidth;
+  seg.AllocatedIndicators = 100;
+}
+
 void tOrbisk::ResetBands(std::int32_t n) {
   if (n < 0) n = 0;
-  Bands.assign(static_cast<std::size_t>(n) + 1, tBands{});
+  Bands.Reset(n, BandPattern{});
   BandNum = n;
   SegmentTotal_ = 0;
+}
+
+void tOrbisk::ResetBands(std::int32_t n, const BandPattern& pattern) {
+  if (n < 0) n = 0;
+  Bands.Reset(n, pattern);
+  BandNum = n;
+  SegmentTotal_ = pattern.Blank ? 0 : n;
 }
 
 void tOrbisk::ResizeSegments(tBands& band, std::int32_t n) {
   if (n < 0) n = 0;
   SegmentTotal_ += static_cast<std::int64_t>(n) - band.SegmentNumber;
   band.Segments.resize(static_cast<std::size_t>(n) + 1);
+  band.SegmentNumber = n;
+}
+
+void tOrbisk::RemakeSegments(tBands& band, std::int32_t n, const SegmentPattern& pattern) {
+  if (n < 0) n = 0;
+  SegmentTotal_ += static_cast<std::int64_t>(n) - band.SegmentNumber;
+  band.Segments.Remake(n, pattern);
   band.SegmentNumber = n;
 }
 

@@ -6,28 +6,13 @@
 #include <vector>
 
 #include "model/Colour.h"
+#include "model/FeatureTypes.h"  // the type codes
+#include "model/LazyList.h"
 #include "model/SourceRef.h"
 
 namespace orbisk {
 
 class LogSink;
-
-// Feature type codes.
-enum IType : std::int32_t {
-  ITypeCopy = -1,
-  ITypeLine = 1,
-  ITypeMarker = 2,
-  ITypeSegment = 3,
-  ITypeMarkerError = 4,
-  ITypeText = 5,
-  ITypeArc = 6,
-  ITypeRadius = 7,
-  ITypeHeatMap = 8,
-  ITypeBarSeries = 9,
-  ITypeXYSeries = 10,
-  ITypeConnector = 11,
-  ITypeTrack = 18,  // a genome track read from a data file
-};
 
 struct tIndicator {
   std::int32_t IType = 0;
@@ -39,6 +24,36 @@ struct tIndicator {
   std::string Name;
   std::string List;
   SourceRef Source;  // the script line that stored it
+};
+
+struct tSegment;
+class tBands;
+
+// How "band.segmentnumber" makes segment j: an equal step of the band's arc,
+// the reader's colours and pen. Outline, borders and the Y extent stay as a
+// segment had them.
+struct SegmentPattern {
+  float BandA1 = 0;
+  double Step = 0;
+  float RightSegmentBorder = 0;
+  Colour BrushColor = 0;
+  Colour PenColor = 0;
+  std::int32_t PenWidth = 0;
+  void Fill(tSegment& seg, std::int32_t j) const;
+};
+
+// How "graph.bandnum" makes band i of Count, with its one segment. A blank
+// pattern leaves the bands as tBands{} has them, without segments.
+struct BandPattern {
+  bool Blank = true;
+  float Step = 0;  // of the band zone, in percent
+  float DR1 = 0, DR2 = 0;
+  Colour BrushColor = 0;
+  Colour PenColor = 0;
+  std::int32_t PenWidth = 0;
+  float BandSpacer = 0;
+  float RightSegmentBorder = 0;
+  void Fill(tBands& band, std::int32_t i) const;
 };
 
 struct tSegment {
@@ -75,7 +90,7 @@ class tBands {
   float InSpacer = 0;
   float OutSpacer = 0;
   // Index 1..SegmentNumber; Segments.size() == SegmentNumber + 1.
-  std::vector<tSegment> Segments{1};
+  LazyList<tSegment, SegmentPattern> Segments;
 };
 
 class tOrbisk {
@@ -101,7 +116,7 @@ class tOrbisk {
   Colour BColor = 0;
   Colour PColor = 0;
   // Index 1..BandNum; Bands.size() == BandNum + 1.
-  std::vector<tBands> Bands{1};
+  LazyList<tBands, BandPattern> Bands;
   // Variable-set stack, index -1..100 stored at 0..101.
   std::vector<std::string> VariableStack = std::vector<std::string>(102);
 
@@ -117,8 +132,12 @@ class tOrbisk {
   // Discards all bands and makes n empty ones (segment lists with index 0
   // only). Callers fill them in.
   void ResetBands(std::int32_t n);
+  // Discards all bands and makes n as `pattern` says, each with one segment.
+  void ResetBands(std::int32_t n, const BandPattern& pattern);
   // Resizes a band's segment list to n entries; existing entries are kept.
   void ResizeSegments(tBands& band, std::int32_t n);
+  // Gives a band n segments made by `pattern`.
+  void RemakeSegments(tBands& band, std::int32_t n, const SegmentPattern& pattern);
 
   // Copies segment SS of band SB onto segment TS of band TB: look and
   // features from the source, place (angles, radii, borders) kept.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Colour.h"
+#include "model/FeatureTypes.h"
 #include "model/SourceRef.h"
 
 namespace orbisk {
@@ -24,7 +25,7 @@ struct ReaderState {
   Colour TheBrushColor = 0xC0C0C0;
   float ThePenWidth = 1.0f;
   float MarkerSize = 2.0f;
-  std::int32_t TheMarkerSymbol = 1;
+  MarkerSymbol TheMarkerSymbol = MarkerSymbol::Circle;
   tFontSpec TheFont;
   // Vars[-1..100] stored at index 0..101; use Var(i).
   std::array<std::string, 102> Vars;

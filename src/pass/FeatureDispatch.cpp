@@ -2,6 +2,7 @@
 
 #include "canvas/Canvas.h"
 #include "model/Colour.h"
+#include "model/FeatureFields.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
@@ -12,40 +13,45 @@
 namespace orbisk {
 namespace {
 
-// Slot of a type code in the table: -1 first, then 1..11.
-int SlotOf(std::int32_t itype) {
-  if (itype == ITypeCopy) return 0;
-  if (itype >= ITypeLine && itype <= ITypeConnector) return itype;
-  if (itype == ITypeTrack) return 12;
-  return -1;
+// The drawing routine of each type; a type without one draws nothing.
+struct TypeRoutine {
+  std::int32_t Code;
+  FeatureRoutine Draw;
+};
+
+constexpr TypeRoutine Routines[] = {
+    {ITypeCopy, DrawCopyRequest},          {ITypeLine, DrawLineFeature},
+    {ITypeMarker, DrawMarkerFeature},      {ITypeSegment, DrawFilledBlock},
+    {ITypeText, DrawTextFeature},          {ITypeArc, DrawArcFeature},
+    {ITypeRadius, DrawRadiusFeature},      {ITypeHeatMap, DrawHeatMapFeature},
+    {ITypeBarSeries, DrawBarSeriesFeature}, {ITypeXYSeries, DrawXYSeriesFeature},
+    {ITypeConnector, DrawConnectorFeature}, {ITypeTrack, DrawTrackFeature},
+};
+
+FeatureRoutine RoutineOf(std::int32_t code) {
+  for (const TypeRoutine& r : Routines)
+    if (r.Code == code) return r.Draw;
+  return nullptr;
 }
 
-constexpr CanvasSettings NoSettings{};
-constexpr CanvasSettings Pen{.PenColor = true};
-constexpr CanvasSettings PenAndWidth{.PenColor = true, .PenWidth = true};
-constexpr CanvasSettings PenAndBrush{.PenColor = true, .BrushColor = true};
-constexpr CanvasSettings MarkerBrush{.PenColor = true, .BrushColor = true, .ClearNoneBrush = true};
-constexpr CanvasSettings BlockBrush{.PenColor = true, .BrushColor = true, .PenWidth = true};
-
-// The table: range rule, canvas settings and routine per type code.
+// The table: range rule and canvas settings from each type's row, and its
+// routine.
 FeatureTable MakeStandardTable() {
   FeatureTable t;
-  t.Entries = {{
-      {ITypeCopy, "copy request", RangeRule::CopyTarget, NoSettings, DrawCopyRequest},
-      {ITypeLine, "line", RangeRule::None, Pen, DrawLineFeature},
-      {ITypeMarker, "marker", RangeRule::InRange, MarkerBrush, DrawMarkerFeature},
-      {ITypeSegment, "segment", RangeRule::Clip, BlockBrush, DrawFilledBlock},
-      {ITypeMarkerError, "marker/error", RangeRule::None, NoSettings, nullptr},
-      {ITypeText, "text", RangeRule::None, NoSettings, DrawTextFeature},
-      {ITypeArc, "arc", RangeRule::Clip, PenAndWidth, DrawArcFeature},
-      {ITypeRadius, "radius", RangeRule::Clip, PenAndWidth, DrawRadiusFeature},
-      {ITypeHeatMap, "heatmap", RangeRule::None, Pen, DrawHeatMapFeature},
-      {ITypeBarSeries, "barseries", RangeRule::None, PenAndBrush, DrawBarSeriesFeature},
-      {ITypeXYSeries, "xyseries", RangeRule::None, PenAndBrush, DrawXYSeriesFeature},
-      {ITypeConnector, "connector", RangeRule::None, PenAndBrush, DrawConnectorFeature},
-      {ITypeTrack, "track", RangeRule::None, BlockBrush, DrawTrackFeature},
-  }};
+  const auto types = FeatureTypes();
+  t.FirstCode = types.front().Code;
+  t.Slots.assign(static_cast<std::size_t>(types.back().Code - t.FirstCode + 1), -1);
+  for (const FeatureType& type : types) {
+    t.Slots[static_cast<std::size_t>(type.Code - t.FirstCode)] = static_cast<int>(t.Entries.size());
+    t.Entries.push_back({type.Code, type.Name, type.Range, type.Settings, RoutineOf(type.Code)});
+  }
   return t;
+}
+
+int SlotOf(const FeatureTable& t, std::int32_t itype) {
+  const std::int64_t slot = static_cast<std::int64_t>(itype) - t.FirstCode;
+  if (slot < 0 || slot >= static_cast<std::int64_t>(t.Slots.size())) return -1;
+  return t.Slots[static_cast<std::size_t>(slot)];
 }
 
 bool Clip(tIndicator& feature, const tSegment& segment) {
@@ -68,12 +74,12 @@ void ApplyCanvasSettings(const CanvasSettings& settings, const tIndicator& featu
 }  // namespace
 
 const FeatureEntry* FeatureTable::Find(std::int32_t itype) const {
-  const int slot = SlotOf(itype);
+  const int slot = SlotOf(*this, itype);
   return slot < 0 ? nullptr : &Entries[static_cast<std::size_t>(slot)];
 }
 
 FeatureEntry* FeatureTable::Find(std::int32_t itype) {
-  const int slot = SlotOf(itype);
+  const int slot = SlotOf(*this, itype);
   return slot < 0 ? nullptr : &Entries[static_cast<std::size_t>(slot)];
 }
 
@@ -95,8 +101,10 @@ bool PassesRangeRule(const FeatureEntry& entry, const FeatureCall& call) {
       return segment->ADR1 <= feature->A1 && feature->A1 <= segment->ADR2;
     case RangeRule::Clip:
       return Clip(*feature, *segment);
-    case RangeRule::CopyTarget:
-      return SegmentExists(graph, RoundToInt(feature->A1), RoundToInt(feature->A2));
+    case RangeRule::CopyTarget: {
+      const CopyFields copy = CopyRequestOf(*feature);
+      return SegmentExists(graph, copy.TargetBand, copy.TargetSegment);
+    }
   }
   return false;
 }

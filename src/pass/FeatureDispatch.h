@@ -1,11 +1,14 @@
 #pragma once
 // The dispatch of stored features by type code: for each
-// code its range rule, the canvas settings made before drawing, and the
-// routine that draws it. The render pass only walks the features and asks
-// this table; routines of later work plug in here (FeatureRoutines.cpp)
-// without touching the pass.
-#include <array>
+// code its range rule and the canvas settings made before drawing (both from
+// the type's row, model/FeatureTypes.cpp), and the routine that draws it
+// (FeatureRoutines.cpp). The render pass only walks the features and asks
+// this table.
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "model/FeatureTypes.h"
 
 namespace orbisk {
 
@@ -25,33 +28,20 @@ struct FeatureCall {
 
 using FeatureRoutine = void (*)(const FeatureCall& call);
 
-enum class RangeRule {
-  None,        // drawn whatever its values
-  InRange,     // skipped unless ADR1 <= A1 <= ADR2; nothing is changed
-  Clip,        // skipped when wholly outside ADR1..ADR2, else cut to it and the
-               // cut values written back into the stored feature
-  CopyTarget,  // skipped unless band Round(A1), segment Round(A2) exists now
-};
-
-struct CanvasSettings {
-  bool PenColor = false;        // pen colour = feature PColor
-  bool BrushColor = false;      // brush colour = feature BColor (solid)
-  bool ClearNoneBrush = false;  // then brush style clear if BColor is none
-  bool PenWidth = false;        // pen width = feature PenWidth
-};
-
 struct FeatureEntry {
   std::int32_t IType = 0;
-  const char* Name = "";
+  std::string_view Name;
   RangeRule Range = RangeRule::None;
   CanvasSettings Settings;
   FeatureRoutine Draw = nullptr;  // null: the type draws nothing
 };
 
-// One entry per type code -1, 1..11. Tests may copy the standard table and
-// replace routines to watch the dispatch.
+// One entry per type row. Tests may copy the standard table and replace
+// routines to watch the dispatch.
 struct FeatureTable {
-  std::array<FeatureEntry, 13> Entries{};
+  std::vector<FeatureEntry> Entries;
+  std::vector<int> Slots;  // entry index by code - FirstCode; -1 for none
+  std::int32_t FirstCode = 0;
 
   // The entry of a type code, or null for a code without one.
   const FeatureEntry* Find(std::int32_t itype) const;

@@ -1,6 +1,7 @@
 #include "pass/FeatureRoutines.h"
 
 #include "canvas/Canvas.h"
+#include "model/FeatureFields.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
@@ -51,8 +52,9 @@ TrackCall TrackCallOf(const FeatureCall& call, const tIndicator& f) {
 void DrawCopyRequest(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  const std::int32_t band = RoundToInt(f->A1);
-  const std::int32_t segment = RoundToInt(f->A2);
+  const CopyFields copy = CopyRequestOf(*f);
+  const std::int32_t band = copy.TargetBand;
+  const std::int32_t segment = copy.TargetSegment;
   // Checked again so that the routine is safe whatever range rule it is paired with.
   tOrbisk& graph = call.TheSession.Graph;
   if (!SegmentExists(graph, band, segment)) return;
@@ -65,24 +67,26 @@ void DrawLineFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
   PlotLinePoints(call.TheCanvas, call.TheSession, call.Band, call.Segment, OriX(call), OriY(call),
-                 f->List);
+                 LinePointsOf(*f));
 }
 
 void DrawMarkerFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  const float radius = Radius(call, f->R1);
-  const float angle = Angle(call, f->A1);
-  PlotMarker(call.TheCanvas, OriX(call), OriY(call), radius, 0, angle, f->A2, f->List);
+  const MarkerFields m = MarkerOf(*f);
+  const float radius = Radius(call, m.Radius);
+  const float angle = Angle(call, m.Angle);
+  PlotMarker(call.TheCanvas, OriX(call), OriY(call), radius, 0, angle, m.HalfSize, m.Symbol);
 }
 
 void DrawFilledBlock(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  const float r1 = Radius(call, f->R1);
-  const float r2 = Radius(call, f->R2);
-  const float a1 = Angle(call, f->A1);
-  const float a2 = Angle(call, f->A2);
+  const FilledBlockFields b = FilledBlockOf(*f);
+  const float r1 = Radius(call, b.InnerRadius);
+  const float r2 = Radius(call, b.OuterRadius);
+  const float a1 = Angle(call, b.StartAngle);
+  const float a2 = Angle(call, b.EndAngle);
   PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a1, a2, f->BColor,
               &call.TheSession.Frame.OutlinePointsLeft);
 }
@@ -90,18 +94,20 @@ void DrawFilledBlock(const FeatureCall& call) {
 void DrawTextFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  const float angle = Angle(call, f->A1);
-  const float radius = Radius(call, f->R1);
-  PlotText(call.TheCanvas, TextHorizontal, OriX(call), OriY(call), angle, radius, f->List,
+  const TextFields t = TextOf(*f);
+  const float angle = Angle(call, t.Angle);
+  const float radius = Radius(call, t.Radius);
+  PlotText(call.TheCanvas, TextHorizontal, OriX(call), OriY(call), angle, radius, t.FontAndText,
            call.TheSession.Log);
 }
 
 void DrawArcFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  const float r = Radius(call, f->R1);
-  const float a1 = Angle(call, f->A1);
-  const float a2 = Angle(call, f->A2);
+  const ArcFields arc = ArcOf(*f);
+  const float r = Radius(call, arc.Radius);
+  const float a1 = Angle(call, arc.StartAngle);
+  const float a2 = Angle(call, arc.EndAngle);
   PlotSegment(call.TheCanvas, OriX(call), OriY(call), r, r, a1, a2, f->BColor,
               &call.TheSession.Frame.OutlinePointsLeft);
 }
@@ -109,9 +115,10 @@ void DrawArcFeature(const FeatureCall& call) {
 void DrawRadiusFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  const float r1 = Radius(call, f->R1);
-  const float r2 = Radius(call, f->R2);
-  const float a = Angle(call, f->A1);
+  const RadiusLineFields l = RadiusLineOf(*f);
+  const float r1 = Radius(call, l.InnerRadius);
+  const float r2 = Radius(call, l.OuterRadius);
+  const float a = Angle(call, l.Angle);
   PlotSegment(call.TheCanvas, OriX(call), OriY(call), r1, r2, a, a, f->BColor,
               &call.TheSession.Frame.OutlinePointsLeft);
 }

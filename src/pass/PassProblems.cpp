@@ -21,7 +21,7 @@ void NoteRangeRule(const FeatureEntry& entry, const FeatureCall& call, float a1,
   if (s.Problems == nullptr) return;
   const tSegment* segment = FindSegment(s.Graph, call.Band, call.Segment);
   if (segment == nullptr) return;
-  const std::string name = entry.Name;
+  const std::string name(entry.Name);
   const std::string range = Range(segment->ADR1, segment->ADR2);
   switch (entry.Range) {
     case RangeRule::InRange:

@@ -65,30 +65,35 @@ void SortByTop(FillScratch& scratch) {
 }  // namespace
 
 void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged) {
-  merged.clear();
+  // Written through a pointer into room for every point, without a growth
+  // check per vertex: this runs once per polygon over every curve point.
+  merged.resize(points.size());
+  CanvasPoint* out = merged.data();
+  std::size_t n = 0;
   // Far-off polygons (whose products below could overflow) are left as they
   // are: they are clipped before drawing anyway.
   constexpr std::int32_t Near = 1 << 29;
   bool far = false;
-  for (std::size_t k = 0; k < points.size(); ++k) {
+  const std::size_t size = points.size();
+  for (std::size_t k = 0; k < size; ++k) {
     const CanvasPoint p = points[k];
     far = far || p.X <= -Near || p.X >= Near || p.Y <= -Near || p.Y >= Near;
-    const std::size_t n = merged.size();
     // A repeated vertex adds a line of no length; the last two stay, as
     // they say where the outline closes.
-    if (n >= 1 && p == merged[n - 1] && k + 2 < points.size()) continue;
+    if (n >= 1 && p == out[n - 1] && k + 2 < size) continue;
     if (n >= 2 && !far) {
       // The run's last vertex takes the place of the one before it.
-      const CanvasPoint a = merged[n - 2], b = merged[n - 1];
+      const CanvasPoint a = out[n - 2], b = out[n - 1];
       const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
       const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
       if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
-        merged[n - 1] = p;
+        out[n - 1] = p;
         continue;
       }
     }
-    merged.push_back(p);
+    out[n++] = p;
   }
+  merged.resize(n);
 }
 
 bool FitsFastFill(CanvasPoint low, CanvasPoint high, const PixelTarget& target) {

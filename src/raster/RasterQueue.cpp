@@ -53,8 +53,9 @@ RasterQueue::Command& RasterQueue::Add(Kind shape, const std::uint32_t* fill, co
 }
 
 void RasterQueue::Polygon(std::span<const CanvasPoint> points, const std::uint32_t* fill,
-                          const Pen* pen) {
+                          const Pen* pen, bool merge) {
   Command& command = Add(Kind::Polygon, fill, pen);
+  command.Merge = merge;
   command.First = Filling_.Points.size();
   command.Count = points.size();
   Filling_.Points.insert(Filling_.Points.end(), points.begin(), points.end());
@@ -152,6 +153,10 @@ void RasterQueue::Draw(const Batch& batch, const Command& c) {
 }
 
 void RasterQueue::DrawPolygon(std::span<const CanvasPoint> points, const Command& c) {
+  if (c.Merge) {
+    MergeStraightRuns(points, Merged_);
+    points = Merged_;
+  }
   if (c.Filled) FillOddEven(points, Target_, c.Fill, Scratch_);
   if (!c.Outlined) return;
   if (c.Outline.Width <= 1) {

@@ -32,8 +32,10 @@ class RasterQueue {
   };
 
   // A polygon (device coordinates), filled with `fill` when there is one,
-  // then outlined with `pen` when there is one.
-  void Polygon(std::span<const CanvasPoint> points, const std::uint32_t* fill, const Pen* pen);
+  // then outlined with `pen` when there is one; with `merge`, its straight
+  // runs are merged first (MergeStraightRuns) on the drawing thread.
+  void Polygon(std::span<const CanvasPoint> points, const std::uint32_t* fill, const Pen* pen,
+               bool merge = false);
   // Lines from ends[2k] to ends[2k + 1], as one batch of the painter's
   // drawLines for a one-pixel pen, stroked with flat ends for wider ones.
   void Lines(std::span<const ClipPoint> ends, Pen pen);
@@ -46,7 +48,7 @@ class RasterQueue {
   enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse };
   struct Command {
     Kind Shape = Kind::Polygon;
-    bool Filled = false, Outlined = false;
+    bool Filled = false, Outlined = false, Merge = false;
     std::uint32_t Fill = 0;
     Pen Outline;
     std::size_t First = 0, Count = 0;  // in Points or Ends
@@ -79,6 +81,7 @@ class RasterQueue {
   std::thread Worker_;
   // The worker's scratch memory.
   FillScratch Scratch_;
+  std::vector<CanvasPoint> Merged_;
   RasterStroke Stroke_;
 };
 

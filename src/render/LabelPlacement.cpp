@@ -72,7 +72,7 @@ struct Layout {
 
 // Radius of the near edge of each ring. A box is flat, so its far corners
 // stand out beyond its far edge's centre: the next ring starts beyond them.
-std::vector<double> RingNears(const Order& o, std::int32_t K, const LabelRings& spec,
+std::vector<double> RingNears(const Order& o, std::int32_t K, const LabelRings& shape,
                               double zone) {
   const auto rings = static_cast<std::size_t>(std::min<std::size_t>(K, o.Box.size()));
   std::vector<double> depth(rings, 0.0), half(rings, 0.0), nears(rings, 0.0);
@@ -80,34 +80,34 @@ std::vector<double> RingNears(const Order& o, std::int32_t K, const LabelRings& 
     depth[p % rings] = std::max(depth[p % rings], o.Depth[p]);
     half[p % rings] = std::max(half[p % rings], o.Across[p] / 2);
   }
-  if (!spec.Inside) {
-    double r = spec.AnchorRadius + zone;
+  if (!shape.Inside) {
+    double r = shape.AnchorRadius + zone;
     for (std::size_t k = 0; k < rings; ++k) {
       nears[k] = r;
-      r = std::hypot(r + depth[k], half[k]) + spec.Spacing;
+      r = std::hypot(r + depth[k], half[k]) + shape.Spacing;
     }
     return nears;
   }
-  double outer = spec.AnchorRadius - zone;  // no point of the ring beyond it
+  double outer = shape.AnchorRadius - zone;  // no point of the ring beyond it
   for (std::size_t k = 0; k < rings; ++k) {
     nears[k] = std::sqrt(std::max(0.0, outer * outer - half[k] * half[k]));
     if (outer < 0) nears[k] = outer;
-    outer = nears[k] - depth[k] - spec.Spacing;
+    outer = nears[k] - depth[k] - shape.Spacing;
   }
   return nears;
 }
 
-Layout MakeLayout(const Order& o, std::int32_t K, const LabelRings& spec, double zone) {
+Layout MakeLayout(const Order& o, std::int32_t K, const LabelRings& shape, double zone) {
   Layout l;
   l.K = K;
-  l.Near = RingNears(o, K, spec, zone);
+  l.Near = RingNears(o, K, shape, zone);
   const std::size_t n = o.Box.size(), rings = l.Near.size();
   l.Half.resize(n);
   for (std::size_t p = 0; p < n; ++p) {
     // Inside the band the box's edge nearest the centre is the narrow one.
-    const double r = l.Near[p % rings] - (spec.Inside ? o.Depth[p] : 0.0);
-    if (!(r > spec.Spacing)) l.Possible = false;
-    l.Half[p] = std::atan((o.Across[p] + spec.Spacing) / 2 / std::max(r, 1e-9)) *
+    const double r = l.Near[p % rings] - (shape.Inside ? o.Depth[p] : 0.0);
+    if (!(r > shape.Spacing)) l.Possible = false;
+    l.Half[p] = std::atan((o.Across[p] + shape.Spacing) / 2 / std::max(r, 1e-9)) *
                 DegreesPerRadian;
   }
   l.Gaps.resize(n);
@@ -127,12 +127,12 @@ bool Holds(const Layout& l) { return l.Possible && l.Total <= 360.0; }
 
 // The fewest rings that hold the labels: outward rings grow wider, so
 // doubling and then halving finds them; inward rings are tried in turn.
-Layout ChooseRings(const Order& o, const LabelRings& spec, double zone) {
-  Layout l = MakeLayout(o, 1, spec, zone);
+Layout ChooseRings(const Order& o, const LabelRings& shape, double zone) {
+  Layout l = MakeLayout(o, 1, shape, zone);
   if (Holds(l)) return l;
-  if (spec.Inside) {
+  if (shape.Inside) {
     for (std::int32_t K = 2; K <= MostRingsInside && l.Possible; ++K) {
-      l = MakeLayout(o, K, spec, zone);
+      l = MakeLayout(o, K, shape, zone);
       if (Holds(l)) return l;
     }
     l.Possible = false;
@@ -142,18 +142,18 @@ Layout ChooseRings(const Order& o, const LabelRings& spec, double zone) {
   // even one to a ring get the rings lifted outward until they fit.
   const auto most = static_cast<std::int32_t>(std::min<std::size_t>(o.Box.size(), MostRingsOutside));
   std::int32_t low = 1, high = std::min(2, most);
-  while (high < most && !Holds(MakeLayout(o, high, spec, zone))) {
+  while (high < most && !Holds(MakeLayout(o, high, shape, zone))) {
     low = high;
     high = std::min(high * 2, most);
   }
-  for (int lift = 0; lift < 64 && !Holds(l = MakeLayout(o, high, spec, zone)); ++lift) {
-    zone = 2 * zone + spec.AnchorRadius + 1;
+  for (int lift = 0; lift < 64 && !Holds(l = MakeLayout(o, high, shape, zone)); ++lift) {
+    zone = 2 * zone + shape.AnchorRadius + 1;
   }
   while (high - low > 1) {
     const std::int32_t mid = low + (high - low) / 2;
-    (Holds(MakeLayout(o, mid, spec, zone)) ? high : low) = mid;
+    (Holds(MakeLayout(o, mid, shape, zone)) ? high : low) = mid;
   }
-  return MakeLayout(o, high, spec, zone);
+  return MakeLayout(o, high, shape, zone);
 }
 
 struct Spread {
@@ -164,11 +164,11 @@ struct Spread {
   double Zone = 0;  // from the anchors to the first ring, as the rings were made
 };
 
-Spread SpreadAt(const Order& o, const LabelRings& spec, double zone) {
+Spread SpreadAt(const Order& o, const LabelRings& shape, double zone) {
   Spread s;
-  s.Rings = ChooseRings(o, spec, zone);
+  s.Rings = ChooseRings(o, shape, zone);
   if (!s.Rings.Possible) return s;
-  s.Zone = std::abs(s.Rings.Near[0] - spec.AnchorRadius);
+  s.Zone = std::abs(s.Rings.Near[0] - shape.AnchorRadius);
   s.Angle = SpreadOnCircle(o.Anchor, s.Rings.Gaps);
   s.Level = BendLevels(o.Anchor, s.Angle);
   for (const std::int32_t level : s.Level) s.Levels = std::max(s.Levels, level + 1);
@@ -176,16 +176,16 @@ Spread SpreadAt(const Order& o, const LabelRings& spec, double zone) {
 }
 
 // Room the bends need between the anchors and the first ring.
-double ZoneFor(const Spread& s, const LabelRings& spec) {
-  return static_cast<double>(s.Levels + 1) * spec.Spacing;
+double ZoneFor(const Spread& s, const LabelRings& shape) {
+  return static_cast<double>(s.Levels + 1) * shape.Spacing;
 }
 
-LabelPlacement Finish(const Order& o, const Spread& s, const LabelRings& spec, double zone) {
+LabelPlacement Finish(const Order& o, const Spread& s, const LabelRings& shape, double zone) {
   LabelPlacement result;
   const std::size_t n = o.Box.size(), rings = s.Rings.Near.size();
   result.Rings = static_cast<std::int32_t>(rings);
   result.Labels.resize(n);
-  const double sign = spec.Inside ? -1.0 : 1.0;
+  const double sign = shape.Inside ? -1.0 : 1.0;
   const double step = zone / static_cast<double>(s.Levels + 1);
   const double shift = zone - s.Zone;
   for (std::size_t p = 0; p < n; ++p) {
@@ -195,7 +195,7 @@ LabelPlacement Finish(const Order& o, const Spread& s, const LabelRings& spec, d
     placed.Ring = static_cast<std::int32_t>(p % rings);
     placed.Near = s.Rings.Near[p % rings] + sign * shift;
     placed.Far = placed.Near + sign * o.Depth[p];
-    placed.Bend = spec.AnchorRadius + sign * step * (s.Level[p] + 1);
+    placed.Bend = shape.AnchorRadius + sign * step * (s.Level[p] + 1);
   }
   return result;
 }
@@ -203,27 +203,27 @@ LabelPlacement Finish(const Order& o, const Spread& s, const LabelRings& spec, d
 }  // namespace
 
 LabelPlacement PlaceLabels(std::span<const LabelBox> boxes, const LabelRings& given) {
-  LabelRings spec = given;
-  spec.Spacing = std::max(Size(spec.Spacing), 1e-6);
-  spec.Gap = Size(spec.Gap);
+  LabelRings shape = given;
+  shape.Spacing = std::max(Size(shape.Spacing), 1e-6);
+  shape.Gap = Size(shape.Gap);
   LabelPlacement result;
   if (boxes.empty()) return result;
   const Order o = SortAround(boxes);
-  double zone = std::max(spec.Gap, 2 * spec.Spacing);
-  Spread s = SpreadAt(o, spec, zone);
+  double zone = std::max(shape.Gap, 2 * shape.Spacing);
+  Spread s = SpreadAt(o, shape, zone);
   // Moving rings outward only narrows their wedges, so the placement stays
   // valid; inward rings widen them, so there the placement is made again.
-  for (int round = 0; spec.Inside && s.Rings.Possible && ZoneFor(s, spec) > zone && round < 3;
+  for (int round = 0; shape.Inside && s.Rings.Possible && ZoneFor(s, shape) > zone && round < 3;
        ++round) {
-    zone = ZoneFor(s, spec);
-    s = SpreadAt(o, spec, zone);
+    zone = ZoneFor(s, shape);
+    s = SpreadAt(o, shape, zone);
   }
   if (!s.Rings.Possible) {
     result.Fits = false;
     return result;
   }
-  if (!spec.Inside) zone = std::max(s.Zone, ZoneFor(s, spec));
-  return Finish(o, s, spec, zone);
+  if (!shape.Inside) zone = std::max(s.Zone, ZoneFor(s, shape));
+  return Finish(o, s, shape, zone);
 }
 
 }  // namespace orbisk

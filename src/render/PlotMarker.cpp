@@ -38,20 +38,17 @@ void Diamond(Canvas& canvas, const MarkerBox& b) {
 }  // namespace
 
 void PlotMarker(Canvas& canvas, float X, float Y, float R1, float /*R2*/, float SA, float EA,
-                std::string_view hs) {
+                MarkerSymbol symbol) {
   const double theta = AdjustAngle(SA);
   const double r = LimitRadius(R1);
   const MarkerBox b = BoxAround(X + std::sin(theta) * r, Y + std::cos(theta) * r, EA);
-  if (hs == MarkerCircle) {
-    canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
-  } else if (hs == MarkerSquare) {
-    canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
-  } else if (hs == MarkerTriangle) {
-    Triangle(canvas, b, true);
-  } else if (hs == MarkerDownTriangle) {
-    Triangle(canvas, b, false);
-  } else if (hs == MarkerDiamond) {
-    Diamond(canvas, b);
+  switch (symbol) {
+    case MarkerSymbol::Circle: return canvas.Ellipse(b.Left, b.Top, b.Right, b.Bottom);
+    case MarkerSymbol::Square: return canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+    case MarkerSymbol::Triangle: return Triangle(canvas, b, true);
+    case MarkerSymbol::DownTriangle: return Triangle(canvas, b, false);
+    case MarkerSymbol::Diamond: return Diamond(canvas, b);
+    case MarkerSymbol::None: return;
   }
 }
 

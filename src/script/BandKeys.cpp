@@ -1,4 +1,5 @@
 // Band selection and "band." keys: colours, extent and the segment layout.
+#include <algorithm>
 #include <string>
 
 #include "model/Limits.h"
@@ -18,17 +19,11 @@ std::int32_t SegmentCount(const Session& s, const tBands& band, std::int64_t req
 // the segment spacer before the next one starts.
 void CreateSegments(Session& s, tBands& band, std::int32_t requested) {
   const std::int32_t n = SegmentCount(s, band, requested);
-  s.Graph.ResizeSegments(band, n);
-  if (n == 0) return;
   const ReaderState& st = s.Reader;
-  const double step = ToFloat((static_cast<double>(band.A2) - band.A1) / n);
-  for (std::int32_t j = 1; j <= n; ++j) {
-    tSegment& seg = band.Segments[j];
-    seg.A1 = seg.ADR1 = ToFloat(band.A1 + (j - 1) * step);
-    seg.ADR2 = ToFloat(band.A1 + j * step);
-    seg.A2 = ToFloat(static_cast<double>(seg.ADR2) - s.Graph.RightSegmentBorder);
-    StartSegment(st, seg);
-  }
+  const double step = n == 0 ? 0.0 : ToFloat((static_cast<double>(band.A2) - band.A1) / n);
+  s.Graph.RemakeSegments(band, n,
+                         {band.A1, step, s.Graph.RightSegmentBorder, st.TheBrushColor,
+                          st.ThePenColor, RoundToInt(st.ThePenWidth)});
 }
 
 // "band.copysegments=S,T": band T takes band S's segment layout, without
@@ -44,6 +39,7 @@ void CopySegments(Reading& r, std::string_view value) {
   }
   const std::int32_t count = g.Bands[S].SegmentNumber;
   if (SegmentCount(s, g.Bands[T], count) != count) return;
+  if (!ChargeSegmentsMade(r, "band.copysegments", count)) return;
   g.ResizeSegments(g.Bands[T], count);
   for (std::int32_t j = 1; j <= count; ++j) {
     const tSegment& from = g.Bands[S].Segments[j];
@@ -60,6 +56,12 @@ void CopySegments(Reading& r, std::string_view value) {
 
 void SegmentNumber(Reading& r, std::string_view value) {
   const std::int32_t n = ReadInt(value);
+  const tOrbisk& g = r.S.Graph;
+  const std::int64_t bands = r.S.Reader.TheBand == AllSelected ? g.BandNum
+                             : g.HasBand(r.S.Reader.TheBand)  ? 1
+                                                              : 0;
+  if (!ChargeSegmentsMade(r, "band.segmentnumber", bands * std::clamp(n, 0, MaxSegmentsPerBand)))
+    return;
   ForSelectedBands(r, [&](tBands& band) { CreateSegments(r.S, band, n); });
 }
 
@@ -94,17 +96,12 @@ std::int32_t BandSegmentCount(const Session& s, const tBands& band, std::string_
   return LimitCount(s, key, requested, limit);
 }
 
+// The look a new segment takes from the reader; its angles are the caller's
+// to set (they are set here to those of a one-segment band at 0).
 void StartSegment(const ReaderState& st, tSegment& seg) {
-  seg.R1 = seg.RDR1 = 0.0f;
-  seg.R2 = seg.RDR2 = 100.0f;
-  seg.BColor = st.TheBrushColor;
-  seg.PColor = st.ThePenColor;
-  seg.PenWidth = RoundToInt(st.ThePenWidth);
-  seg.LeftBorder = 0.0f;
-  seg.Name.clear();
-  seg.IndicatorNum = 0;
-  seg.AllocatedIndicators = 102;
-  seg.Indicators.resize(1);
+  const SegmentPattern look{0.0f, 0.0, 0.0f, st.TheBrushColor, st.ThePenColor,
+                            RoundToInt(st.ThePenWidth)};
+  look.Fill(seg, 1);
 }
 
 void SelectBand(Reading& r, std::string_view value) {

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "model/FeatureFields.h"
 #include "model/ScriptText.h"
 #include "script/BlockCollect.h"
 #include "script/FlowControl.h"
@@ -13,19 +14,6 @@
 
 namespace orbisk {
 namespace {
-
-struct TypeWord {
-  std::string_view Word;
-  std::int32_t Code;
-};
-
-constexpr TypeWord TypeWords[] = {
-    {"line", ITypeLine},       {"marker", ITypeMarker},         {"segment", ITypeSegment},
-    {"marker/error", ITypeMarkerError}, {"text", ITypeText},    {"arc", ITypeArc},
-    {"radius", ITypeRadius},   {"heatmap", ITypeHeatMap},       {"barseries", ITypeBarSeries},
-    {"xyseries", ITypeXYSeries}, {"connector", ITypeConnector},
-    {"track", ITypeTrack},
-};
 
 // The numbers of a data text, taken one at a time at ",".
 struct DataNumbers {
@@ -42,16 +30,13 @@ struct DataNumbers {
 
 std::pair<float, float> Ordered(float a, float b) { return a <= b ? std::pair{a, b} : std::pair{b, a}; }
 
-// A feature of the given type with the current pen width and the line being
-// read; colours as the type keeps them.
-NewIndicator Feature(const Session& s, std::int32_t type, Colour brush, Colour pen) {
-  NewIndicator f;
-  f.IType = type;
-  f.BColor = brush;
-  f.PColor = pen;
-  f.PenWidth = s.Reader.ThePenWidth;
-  f.Source = s.Reader.Position;
-  return f;
+Colour StoredColourOf(StoredColour which, const ReaderState& st) {
+  switch (which) {
+    case StoredColour::Pen: return st.ThePenColor;
+    case StoredColour::Brush: return st.TheBrushColor;
+    case StoredColour::Black: return 0;
+  }
+  return 0;
 }
 
 // A feature aimed at no segment is not stored; its line gets a problem.
@@ -78,68 +63,74 @@ const tSegment* CurrentSegment(const Session& s) {
 
 // The data text and every item not yet read make up the point list.
 void StoreLine(Session& s, std::string_view data, std::string_view& items) {
-  NewIndicator f = Feature(s, ITypeLine, s.Reader.ThePenColor, s.Reader.ThePenColor);
-  f.R1 = s.Graph.R1;
-  f.R2 = s.Graph.R2;
-  f.List.reserve(data.size() + 1 + items.size());
-  f.List.append(data).append(";").append(items);
+  NewIndicator f = NewFeature(s, ITypeLine);
+  std::string points;
+  points.reserve(data.size() + 1 + items.size());
+  points.append(data).append(";").append(items);
   items = std::string_view();
+  PutLine(f, {std::move(points), {s.Graph.R1, s.Graph.R2}});
   Store(s, std::move(f));
 }
 
 void StoreMarker(Session& s, DataNumbers d) {
   ReaderState& st = s.Reader;
-  NewIndicator f = Feature(s, ITypeMarker, st.TheBrushColor, st.ThePenColor);
-  f.A1 = d.Next();
-  f.R1 = d.Next();
+  NewIndicator f = NewFeature(s, ITypeMarker);
+  MarkerFields m;
+  m.Angle = d.Next();
+  m.Radius = d.Next();
   if (const auto size = d.NextIf()) st.MarkerSize = *size;
-  f.R2 = d.Next();
-  f.A2 = st.MarkerSize;
-  f.List = std::to_string(st.TheMarkerSymbol);
+  m.Fourth = d.Next();
+  m.HalfSize = st.MarkerSize;
+  m.Symbol = st.TheMarkerSymbol;
+  PutMarker(f, m);
   Store(s, std::move(f));
 }
 
 // Radius 0..100 unless given; a lone third number is the outer radius.
 void StoreBlock(Session& s, DataNumbers d) {
-  NewIndicator f = Feature(s, ITypeSegment, s.Reader.TheBrushColor, s.Reader.ThePenColor);
+  NewIndicator f = NewFeature(s, ITypeSegment);
+  FilledBlockFields b;
   const float a1 = d.Next();
-  std::tie(f.A1, f.A2) = Ordered(a1, d.Next());
+  std::tie(b.StartAngle, b.EndAngle) = Ordered(a1, d.Next());
   const auto third = d.NextIf();
   const auto fourth = d.NextIf();
-  if (fourth) std::tie(f.R1, f.R2) = Ordered(third.value_or(0.0f), *fourth);
-  else std::tie(f.R1, f.R2) = Ordered(0.0f, third.value_or(100.0f));
+  if (fourth) std::tie(b.InnerRadius, b.OuterRadius) = Ordered(third.value_or(0.0f), *fourth);
+  else std::tie(b.InnerRadius, b.OuterRadius) = Ordered(0.0f, third.value_or(100.0f));
+  PutFilledBlock(f, b);
   Store(s, std::move(f));
 }
 
 void StoreText(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
   if (seg == nullptr) return NoteNotStored(s);
-  NewIndicator f = Feature(s, ITypeText, 0, 0);
-  f.A1 = d.Next(Half(seg->ADR1, seg->ADR2));
-  f.R1 = d.Next(50.0f);
-  const std::string& font = s.Reader.TheFont.text;
-  f.List.reserve(font.size() + 1 + d.Rest.size());
-  f.List.append(font).append("|").append(d.Rest);
+  NewIndicator f = NewFeature(s, ITypeText);
+  const float angle = d.Next(Half(seg->ADR1, seg->ADR2));
+  const float radius = d.Next(50.0f);
+  PutText(f, angle, radius, s.Reader.TheFont.text, d.Rest);
   Store(s, std::move(f));
 }
 
 void StoreArc(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
   if (seg == nullptr) return NoteNotStored(s);
-  NewIndicator f = Feature(s, ITypeArc, s.Reader.ThePenColor, s.Reader.ThePenColor);
+  NewIndicator f = NewFeature(s, ITypeArc);
+  ArcFields a;
   const float a1 = d.Next(seg->ADR1);
-  std::tie(f.A1, f.A2) = Ordered(a1, d.Next(seg->ADR2));
-  f.R1 = f.R2 = d.Next(Half(seg->RDR1, seg->RDR2));
+  std::tie(a.StartAngle, a.EndAngle) = Ordered(a1, d.Next(seg->ADR2));
+  a.Radius = d.Next(Half(seg->RDR1, seg->RDR2));
+  PutArc(f, a);
   Store(s, std::move(f));
 }
 
 void StoreRadius(Session& s, DataNumbers d) {
   const tSegment* seg = CurrentSegment(s);
   if (seg == nullptr) return NoteNotStored(s);
-  NewIndicator f = Feature(s, ITypeRadius, s.Reader.ThePenColor, s.Reader.ThePenColor);
-  f.A1 = f.A2 = d.Next();
+  NewIndicator f = NewFeature(s, ITypeRadius);
+  RadiusLineFields l;
+  l.Angle = d.Next();
   const float r1 = d.Next(seg->RDR1);
-  std::tie(f.R1, f.R2) = Ordered(r1, d.Next(seg->RDR2));
+  std::tie(l.InnerRadius, l.OuterRadius) = Ordered(r1, d.Next(seg->RDR2));
+  PutRadiusLine(f, l);
   Store(s, std::move(f));
 }
 
@@ -156,33 +147,9 @@ void UseData(Session& s, std::string_view data, std::string_view& items) {
   }
 }
 
-// Heat maps keep the pen colour in both fields; the series and connectors
-// keep the brush and fixed placeholders in their numbers.
-void StoreBlockFeature(Reading& r, std::int32_t type) {
-  Session& s = r.S;
-  const ReaderState& st = s.Reader;
-  const bool heatMap = type == ITypeHeatMap;
-  NewIndicator f = Feature(s, type, heatMap ? st.ThePenColor : st.TheBrushColor, st.ThePenColor);
-  if (!heatMap) {
-    f.A1 = f.A2 = 1.0f;
-    f.R1 = f.R2 = 2.0f;
-  }
-  const std::int32_t band = st.TheBand, segment = st.TheSegment;
-  f.List = CollectBlock(r, heatMap);
-  StoreIn(s, band, segment, std::move(f));
-}
-
-// A track belongs to its band (every band with "band:all"): it is stored in
-// the band's last segment, so that it draws over all the band's sectors,
-// whichever segment is selected. Its Name keeps the current font and the
-// folder its file name is relative to.
-void StoreTrack(Reading& r) {
-  Session& s = r.S;
-  const ReaderState& st = s.Reader;
-  NewIndicator f = Feature(s, ITypeTrack, st.TheBrushColor, st.ThePenColor);
-  f.Name = st.TheFont.text + "|" + (r.Run != nullptr ? r.Run->Folder : s.ScriptFolder);
-  const std::int32_t band = st.TheBand;
-  f.List = CollectBlock(r, false);
+// A whole-band block goes into the last segment of the band (of every band
+// with "band:all"), so that it draws over all the band's sectors.
+void StoreInBands(Session& s, std::int32_t band, const NewIndicator& f) {
   const auto store = [&s, &f](std::int32_t b) {
     AddIndicator(s.Graph, b, s.Graph.Bands[static_cast<std::size_t>(b)].SegmentNumber, f, s.Log);
   };
@@ -193,20 +160,28 @@ void StoreTrack(Reading& r) {
   }
 }
 
-void ReadType(Reading& r, std::string_view word) {
-  const std::int32_t code = FeatureTypeCode(word);
-  if (code == 0) return;
-  r.S.Reader.TheIndicator = code;
-  if (code == ITypeTrack) return StoreTrack(r);
-  if (IsBlockType(code)) StoreBlockFeature(r, code);
+// A block is stored in the band and segment selected before its line, with
+// the numbers and colours of its row and the lines that follow.
+void StoreBlockFeature(Reading& r, const FeatureType& type) {
+  Session& s = r.S;
+  NewIndicator f = NewFeature(s, type.Code);
+  f.A1 = type.Numbers.A1;
+  f.A2 = type.Numbers.A2;
+  f.R1 = type.Numbers.R1;
+  f.R2 = type.Numbers.R2;
+  const std::int32_t band = s.Reader.TheBand, segment = s.Reader.TheSegment;
+  if (type.WholeBand)
+    f.Name = s.Reader.TheFont.text + "|" + (r.Run != nullptr ? r.Run->Folder : s.ScriptFolder);
+  f.List = CollectBlock(r, type.LineForm == BlockLineForm::HeatMapKeys);
+  if (type.WholeBand) return StoreInBands(s, band, f);
+  StoreIn(s, band, segment, std::move(f));
 }
 
-std::int32_t MarkerSymbol(std::string_view value, std::int32_t current) {
-  static constexpr std::pair<std::string_view, std::int32_t> Symbols[] = {
-      {"cir", 1}, {"rect", 2}, {"tri", 3}, {"downtri", 4}, {"dia", 5}};
-  for (const auto& [prefix, code] : Symbols)
-    if (StartsWith(value, prefix)) return code;
-  return current;
+void ReadType(Reading& r, std::string_view word) {
+  const FeatureType* type = FindFeatureWord(word);
+  if (type == nullptr) return;
+  r.S.Reader.TheIndicator = type->Code;
+  if (type->Block) StoreBlockFeature(r, *type);
 }
 
 void ReadItem(Reading& r, std::string_view key, std::string_view value, std::string_view& items) {
@@ -215,22 +190,23 @@ void ReadItem(Reading& r, std::string_view key, std::string_view value, std::str
   if (key == "type") ReadType(r, value);
   else if (key == "band") st.TheBand = ReadInt(value);
   else if (key == "segment") st.TheSegment = ReadInt(value);
-  else if (key == "symbol") st.TheMarkerSymbol = MarkerSymbol(value, st.TheMarkerSymbol);
+  else if (key == "symbol") st.TheMarkerSymbol = SymbolOfWord(value, st.TheMarkerSymbol);
   else UseData(r.S, key == "data" ? value : key, items);
 }
 
 }  // namespace
 
-std::int32_t FeatureTypeCode(std::string_view word) {
-  for (const TypeWord& t : TypeWords)
-    if (t.Word == word) return t.Code;
-  return 0;
-}
-
-std::string_view FeatureTypeWord(std::int32_t code) {
-  for (const TypeWord& t : TypeWords)
-    if (t.Code == code) return t.Word;
-  return {};
+NewIndicator NewFeature(const Session& s, std::int32_t type) {
+  const ReaderState& st = s.Reader;
+  NewIndicator f;
+  f.IType = type;
+  if (const FeatureType* row = FindFeatureType(type)) {
+    f.BColor = StoredColourOf(row->Brush, st);
+    f.PColor = StoredColourOf(row->Pen, st);
+  }
+  f.PenWidth = st.ThePenWidth;
+  f.Source = st.Position;
+  return f;
 }
 
 void ReadFeatureLine(Reading& r, std::string_view value) {

@@ -4,22 +4,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/Orbisk.h"
+
 namespace orbisk {
 
 struct Reading;
+struct Session;
 
 // Reads the items of a feature line (the lower-cased value after "=").
 // Block types collect the lines that follow the current one.
 void ReadFeatureLine(Reading& r, std::string_view value);
 
-// The code of a type word, or 0 when the word is none of them.
-std::int32_t FeatureTypeCode(std::string_view word);
-
-// The type word of a code ("" for the copy request and unknown codes).
-std::string_view FeatureTypeWord(std::int32_t code);
-
-inline bool IsBlockType(std::int32_t code) {
-  return (code >= 8 && code <= 11) || code == 18;
-}
+// A feature of the given type as the reader stores it now: the colours its
+// row names, the current pen width and the line being read.
+NewIndicator NewFeature(const Session& s, std::int32_t type);
 
 }  // namespace orbisk

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "script/ReadProblems.h"
@@ -47,6 +48,20 @@ void LogLimitOnce(Reading& r, LimitLog which, const std::string& line) {
     r.Run->Logged |= which;
   }
   r.S.AddLog(line);
+}
+
+bool ChargeSegmentsMade(Reading& r, std::string_view key, std::int64_t count) {
+  if (r.Run == nullptr) return true;
+  ReadingRun& run = *r.Run;
+  if ((run.Logged & SegmentsMadeLogged) == 0 && run.SegmentsMade + count <= MaxSegmentsMadePerReading) {
+    run.SegmentsMade += count;
+    return true;
+  }
+  LogLimitOnce(r, SegmentsMadeLogged,
+               "Limit: " + std::string(key) + " skipped: lines made more than " +
+                   std::to_string(MaxSegmentsMadePerReading) +
+                   " bands and segments in one reading; later ones are skipped too");
+  return false;
 }
 
 bool ReadFlowLine(Reading& r, std::string_view key, std::string_view value) {

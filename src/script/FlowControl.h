@@ -21,6 +21,7 @@ struct ReadingRun {
   std::int64_t Includes = 0;
   std::int64_t IncludedBytes = 0;
   std::int64_t VariableWork = 0;  // bytes copied by pasting, the stack and dumps
+  std::int64_t SegmentsMade = 0;  // bands and segments that lines asked for
   bool Failed = false;
   unsigned Logged = 0;  // the limits already logged (LimitLog bits)
   std::string Scratch;  // pasting buffer, reused from line to line
@@ -34,10 +35,15 @@ enum LimitLog : unsigned {
   LineLengthLogged = 8,
   VariableWorkLogged = 16,
   StackLogged = 32,
+  SegmentsMadeLogged = 64,
 };
 
 // Writes `line` to the log the first time this limit is met in the run.
 void LogLimitOnce(Reading& r, LimitLog which, const std::string& line);
+
+// Counts the bands and segments a `key` line makes against the run's
+// budget; false (with one log line) once it is spent: the line is skipped.
+bool ChargeSegmentsMade(Reading& r, std::string_view key, std::int64_t count);
 
 // Reads `hs` (a script text with its header) into the session as part of
 // `run`; `textNumber` goes into the Source of what it stores. Returns false

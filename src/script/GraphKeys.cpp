@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/Limits.h"
+#include "script/FlowControl.h"
 #include "script/ReadProblems.h"
 #include "script/Reading.h"
 
@@ -16,44 +17,21 @@ std::int32_t PictureSide(const Session& s, std::string_view key, std::int32_t re
   return kept;
 }
 
-// The one segment every new band starts with.
-void FirstSegment(const Session& s, const tBands& band, tSegment& seg) {
-  const ReaderState& st = s.Reader;
-  seg.A1 = 0.0f;
-  seg.A2 = 100.0f;
-  seg.R1 = 0.0f;
-  seg.R2 = 100.0f;
-  seg.RDR1 = 0.0f;
-  seg.RDR2 = 100.0f;
-  seg.ADR1 = band.A1;
-  seg.ADR2 = band.A2;
-  seg.RightBorder = s.Graph.RightSegmentBorder;
-  seg.BColor = st.TheBrushColor;
-  seg.PColor = st.ThePenColor;
-  seg.PenWidth = RoundToInt(st.ThePenWidth);
-  seg.AllocatedIndicators = 100;
-}
-
-// Discards all bands and makes n new ones that share the band zone equally.
-void CreateBands(Session& s, std::int32_t requested) {
+// Discards all bands and makes n new ones that share the band zone equally,
+// each with one segment in the reader's colours.
+void CreateBands(Reading& r, std::int32_t requested) {
+  Session& s = r.S;
   tOrbisk& g = s.Graph;
+  const ReaderState& st = s.Reader;
   const std::int32_t n = LimitCount(s, "graph.bandnum", requested, MaxBands);
-  g.ResetBands(n);
-  if (n == 0) return;
-  const float step = ToFloat(100.0 / n);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    tBands& band = g.Bands[i];
-    band.R1 = ToFloat((i - 1) * static_cast<double>(step));
-    band.R2 = ToFloat(i * static_cast<double>(step));
-    band.A1 = g.DR1;
-    band.A2 = g.DR2;
-    band.BColor = s.Reader.TheBrushColor;
-    band.PColor = s.Reader.TheBrushColor;
-    band.PenWidth = RoundToInt(s.Reader.ThePenWidth);
-    band.OutSpacer = g.BandSpacer;
-    g.ResizeSegments(band, 1);
-    FirstSegment(s, band, band.Segments[1]);
+  if (!ChargeSegmentsMade(r, "graph.bandnum", n)) return;
+  BandPattern pattern;
+  if (n > 0) {
+    pattern = {false,          ToFloat(100.0 / n), g.DR1,        g.DR2,
+               st.TheBrushColor, st.ThePenColor,   RoundToInt(st.ThePenWidth),
+               g.BandSpacer,   g.RightSegmentBorder};
   }
+  g.ResetBands(n, pattern);
 }
 
 void ReadArc(Reading& r, std::string_view value) {
@@ -93,7 +71,7 @@ std::span<const KeyEntry> GraphKeyTable() {
   static constexpr KeyEntry Keys[] = {
       {"ori.x", [](Reading& r, V v) { r.S.Graph.OriX = ReadInt(v); }},
       {"ori.y", [](Reading& r, V v) { r.S.Graph.OriY = ReadInt(v); }},
-      {"bandnum", [](Reading& r, V v) { CreateBands(r.S, ReadInt(v)); }},
+      {"bandnum", [](Reading& r, V v) { CreateBands(r, ReadInt(v)); }},
       {"inborder", [](Reading& r, V v) { r.S.Graph.InBorder = ToFloat(ReadNumber(v)); }},
       {"outborder", [](Reading& r, V v) { r.S.Graph.OutBorder = ToFloat(ReadNumber(v)); }},
       {"bandcolor", [](Reading& r, V v) { r.S.Graph.BColor = r.S.Graph.PColor = ValueToColor(v); }},

@@ -1,8 +1,6 @@
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
+#include "model/FileBytes.h"
 #include "model/Limits.h"
 #include "model/Session.h"
 #include "model/TextDecode.h"
@@ -12,26 +10,14 @@
 namespace orbisk {
 namespace {
 
+// A file beyond the limit counts as loaded: its limit + 1 bytes tell the
+// caller that it is too large.
 bool LoadFile(const std::string& path, std::size_t limit, std::string& bytes,
               std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = "it is a folder";
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    error = std::strerror(errno);
-    return false;
-  }
-  char buffer[65536];
-  std::size_t got = 0;
-  while (bytes.size() <= limit && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) error = "read error";
-  return !failed;
+  FileFault fault;
+  if (ReadRegularFile(path, limit, bytes, fault) || fault.TooLarge) return true;
+  error = fault.Text;
+  return false;
 }
 
 // Checks the limits of the run; false (with one log line) when the include
@@ -101,6 +87,9 @@ bool LoadReadFile(Reading& r, std::string_view what, std::string_view name, std:
     return false;
   }
   if (bytes.size() > left) {
+    // The bytes read to find that out count, so that files too large to
+    // include cannot be read again and again.
+    run.IncludedBytes = MaxIncludedBytes;
     LogLimitOnce(r, IncludedBytesLogged,
                  "Limit: inc=" + std::string(name) + " not read: include files exceed " +
                      std::to_string(MaxIncludedBytes) + " bytes in one reading");

@@ -1,5 +1,7 @@
 #include "script/ReadProblems.h"
 
+#include "model/FeatureTypes.h"
+
 #include <algorithm>
 
 #include "model/NumberText.h"
@@ -312,7 +314,7 @@ void NoteFeatureItem(const Session& s, std::string_view key, std::string_view va
   static const std::vector<std::string_view> Symbols = {"circle", "rect", "triangle",
                                                         "downtriangle", "diamond"};
   if (key == "type") {
-    if (FeatureTypeCode(value) == 0)
+    if (FindFeatureWord(value) == nullptr)
       s.Note("unknown feature type \"" + std::string(value) + "\"" +
              DidYouMean(value, FeatureTypeWords()));
   } else if (key == "band" || key == "segment") {
@@ -359,8 +361,8 @@ const std::vector<std::string_view>& FontKeyNames() {
 const std::vector<std::string_view>& FeatureTypeWords() {
   static const std::vector<std::string_view> words = [] {
     std::vector<std::string_view> w;
-    for (std::int32_t code = 1; code < 256; ++code)
-      if (!FeatureTypeWord(code).empty()) w.push_back(FeatureTypeWord(code));
+    for (const FeatureType& t : FeatureTypes())
+      if (!t.Word.empty()) w.push_back(t.Word);
     return w;
   }();
   return words;

@@ -1,8 +1,8 @@
 #include "script/SaveFeatures.h"
 
+#include "model/FeatureFields.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
-#include "script/FeatureLine.h"
 #include "script/FontLine.h"
 #include "script/ScriptLines.h"
 
@@ -24,22 +24,55 @@ void BrushLine(ScriptLines& w, const tIndicator& f) {
 }
 
 void WriteText(ScriptLines& w, const tIndicator& f) {
-  std::string_view text = f.List;
+  const TextFields t = TextOf(f);
+  std::string_view text = t.FontAndText;
   const std::string_view font = GetArgument(text, "|");
   w.Line(FeatureFont2Font(font.empty() ? EmptyShortForm : font));
-  w.Text("feature=type:text;").Pair(f.A1, f.R1).Text(",").Text(text).End();
+  w.Text("feature=type:text;").Pair(t.Angle, t.Radius).Text(",").Text(text).End();
+}
+
+// Markers are written without their symbol and fourth number: a marker
+// line takes the symbol current when it is read.
+void WriteMarker(ScriptLines& w, const tIndicator& f) {
+  const MarkerFields m = MarkerOf(f);
+  PenLines(w, f);
+  BrushLine(w, f);
+  w.Text("feature=type:marker;").Pair(m.Angle, m.Radius).Text(",").Num(m.HalfSize).End();
+}
+
+void WriteFilledBlock(ScriptLines& w, const tIndicator& f) {
+  const FilledBlockFields b = FilledBlockOf(f);
+  PenLines(w, f);
+  BrushLine(w, f);
+  w.Text("feature=type:segment;").Pair(b.StartAngle, b.EndAngle).Text(",");
+  w.Pair(b.InnerRadius, b.OuterRadius).End();
+}
+
+void WriteArc(ScriptLines& w, const tIndicator& f) {
+  const ArcFields a = ArcOf(f);
+  PenLines(w, f);
+  w.Text("feature=type:arc;").Pair(a.StartAngle, a.EndAngle).Text(",").Num(a.Radius);
+  w.Text(";").End();
+}
+
+void WriteRadiusLine(ScriptLines& w, const tIndicator& f) {
+  const RadiusLineFields l = RadiusLineOf(f);
+  PenLines(w, f);
+  w.Text("feature=type:radius;").Pair(l.Angle, l.InnerRadius).Text(",").Num(l.OuterRadius);
+  w.Text(";").End();
 }
 
 // One line per entry of the list. A list without a closing line (its block
 // ran to the end of a script) gets one, so that reading the file back does
 // not take the lines after it into the block.
-void WriteBlock(ScriptLines& w, const tIndicator& f) {
+void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
   PenLines(w, f);
   BrushLine(w, f);
-  // A track's texts take the font it was read with (kept before "|" in Name).
-  if (f.IType == ITypeTrack && f.Name.find('|') != 0 && !f.Name.empty())
-    w.Line(FeatureFont2Font(std::string_view(f.Name).substr(0, f.Name.find('|'))));
-  w.Text("feature=type:").Text(FeatureTypeWord(f.IType)).End();
+  // A whole-band block's texts take the font it was read with (kept before
+  // "|" in Name).
+  const std::string_view font = std::string_view(f.Name).substr(0, f.Name.find('|'));
+  if (type.WholeBand && !font.empty()) w.Line(FeatureFont2Font(font));
+  w.Text("feature=type:").Text(type.Word).End();
   std::string_view list = f.List;
   bool closed = false;
   while (!list.empty()) {
@@ -53,28 +86,19 @@ void WriteBlock(ScriptLines& w, const tIndicator& f) {
 }  // namespace
 
 void WriteFeature(ScriptLines& w, const tIndicator& f) {
-  if (IsBlockType(f.IType)) return WriteBlock(w, f);
-  if (f.IType == ITypeText) return WriteText(w, f);
+  const FeatureType* type = FindFeatureType(f.IType);
+  if (type == nullptr) return;  // unknown codes are not written
+  if (type->Block) return WriteBlock(w, *type, f);
   switch (f.IType) {
     case ITypeLine:
       PenLines(w, f);
-      return w.Text("feature=type:line;").Text(f.List).End();
-    case ITypeMarker:
-      PenLines(w, f);
-      BrushLine(w, f);
-      return w.Text("feature=type:marker;").Pair(f.A1, f.R1).Text(",").Num(f.A2).End();
-    case ITypeSegment:
-      PenLines(w, f);
-      BrushLine(w, f);
-      return w.Text("feature=type:segment;").Pair(f.A1, f.A2).Text(",").Pair(f.R1, f.R2).End();
-    case ITypeArc:
-      PenLines(w, f);
-      return w.Text("feature=type:arc;").Pair(f.A1, f.A2).Text(",").Num(f.R1).Text(";").End();
-    case ITypeRadius:
-      PenLines(w, f);
-      return w.Text("feature=type:radius;").Pair(f.A1, f.R1).Text(",").Num(f.R2).Text(";").End();
-    default:
-      return;  // copy requests and unknown codes are not written
+      return w.Text("feature=type:line;").Text(LinePointsOf(f)).End();
+    case ITypeMarker: return WriteMarker(w, f);
+    case ITypeSegment: return WriteFilledBlock(w, f);
+    case ITypeText: return WriteText(w, f);
+    case ITypeArc: return WriteArc(w, f);
+    case ITypeRadius: return WriteRadiusLine(w, f);
+    default: return;  // copy requests and marker/error are not written
   }
 }
 

@@ -1,6 +1,8 @@
 // Segment selection and "segment." keys of the current band.
 #include <string>
 
+#include "model/FeatureFields.h"
+#include "script/FeatureLine.h"
 #include "script/GradientStep.h"
 #include "script/ReadProblems.h"
 #include "script/Reading.h"
@@ -37,17 +39,8 @@ void CopyRequest(Reading& r, std::string_view value) {
     NoteTarget(r, n[source ? 2 : 0], n[source ? 3 : 1]);
     return;
   }
-  const ReaderState& st = s.Reader;
-  NewIndicator copy;
-  copy.IType = ITypeCopy;
-  copy.BColor = copy.PColor = st.ThePenColor;
-  copy.A1 = static_cast<float>(n[2]);
-  copy.A2 = static_cast<float>(n[3]);
-  copy.R1 = s.Graph.R1;
-  copy.R2 = s.Graph.R2;
-  copy.PenWidth = st.ThePenWidth;
-  copy.List = "copysegment";
-  copy.Source = st.Position;
+  NewIndicator copy = NewFeature(s, ITypeCopy);
+  PutCopyRequest(copy, {n[2], n[3], {s.Graph.R1, s.Graph.R2}});
   AddIndicator(s.Graph, n[0], n[1], std::move(copy), s.Log);
 }
 

@@ -111,14 +111,30 @@ void Dump(Reading& r) {
   }
 }
 
-// Replaces every "$n" in `line` by `value` in one pass; false when the
-// line would grow beyond its limit or the budget is spent.
-bool Paste(Reading& r, std::string& line, int n, const std::string& value) {
-  const char pattern[] = {'$', static_cast<char>('0' + n)};
-  const std::string_view needle(pattern, 2);
+// Where the next "$n" starts at or after `from`; the line's size when none
+// does. A plain loop: a pasted line may be nothing but "$" signs, and a
+// search by the first character stops at every one of them.
+std::size_t NextName(std::string_view line, char digit, std::size_t from) {
+  for (std::size_t i = from; i + 1 < line.size(); ++i)
+    if (line[i] == '$' && line[i + 1] == digit) return i;
+  return line.size();
+}
+
+std::int64_t CountNames(std::string_view line, char digit) {
   std::int64_t count = 0;
-  for (std::size_t at = line.find(needle); at != std::string::npos; at = line.find(needle, at + 2))
+  for (std::size_t at = NextName(line, digit, 0); at < line.size(); at = NextName(line, digit, at + 2))
     ++count;
+  return count;
+}
+
+// Replaces every "$n" in `line` by `value` in one pass; false when the
+// line would grow beyond its limit or the budget is spent. Looking through
+// the line is charged too: ten variables that paste each other make lines
+// of 16 MB that every later variable searches.
+bool Paste(Reading& r, std::string& line, int n, const std::string& value) {
+  if (!Charge(r, static_cast<std::int64_t>(line.size()))) return false;
+  const char digit = static_cast<char>('0' + n);
+  const std::int64_t count = CountNames(line, digit);
   if (count == 0) return true;
   const std::int64_t size = static_cast<std::int64_t>(line.size()) +
                             count * (static_cast<std::int64_t>(value.size()) - 2);
@@ -134,7 +150,7 @@ bool Paste(Reading& r, std::string& line, int n, const std::string& value) {
   out.clear();
   out.reserve(static_cast<std::size_t>(size));
   std::size_t from = 0;
-  for (std::size_t at = line.find(needle); at != std::string::npos; at = line.find(needle, from)) {
+  for (std::size_t at = NextName(line, digit, 0); at < line.size(); at = NextName(line, digit, from)) {
     out.append(line, from, at - from).append(value);
     from = at + 2;
   }

@@ -37,10 +37,11 @@ bool FitPicture(Session& session, Picture& picture, UpdateResult& result) {
 
 }  // namespace
 
-UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits) {
+UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits, Session* drawn) {
   UpdateResult result;
   try {
     if (!FitPicture(session, picture, result)) return result;
+    if (drawn != nullptr) *drawn = session;
     const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
     if (session.Problems != nullptr) session.Problems->ClearPass();
     if (hits == nullptr) {
@@ -53,7 +54,7 @@ UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits) {
   } catch (const ArithmeticFault& fault) {
     result = {UpdateOutcome::Fault, fault.what()};
   } catch (const std::bad_alloc&) {
-    result = {UpdateOutcome::NoMemory, "not enough memory to draw the graph"};
+    result = {UpdateOutcome::NoMemory, "Not enough memory to draw the graph"};
   } catch (const std::exception& failure) {
     result = {UpdateOutcome::Fault, failure.what()};
   }
@@ -61,16 +62,16 @@ UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits) {
 }
 
 UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
-                         HitIndex* hits) {
+                         HitIndex* hits, Session* drawn) {
   if (session.Problems != nullptr) session.Problems->Clear();
   try {
     if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
   } catch (const std::bad_alloc&) {
-    return {UpdateOutcome::NoMemory, "not enough memory to read the script"};
+    return {UpdateOutcome::NoMemory, "Not enough memory to read the script"};
   } catch (const std::exception& failure) {
     return {UpdateOutcome::Fault, failure.what()};
   }
-  return RenderGraph(session, picture, hits);
+  return RenderGraph(session, picture, hits, drawn);
 }
 
 }  // namespace orbisk

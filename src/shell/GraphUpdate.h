@@ -26,11 +26,15 @@ struct UpdateResult {
 
 // ParseGraph, then RenderGraph. What was drawn before a fault stays.
 UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
-                         HitIndex* hits = nullptr);
+                         HitIndex* hits = nullptr, Session* drawn = nullptr);
 
 // Resizes the picture to the session's picture size (logging when it had to
 // be limited) and runs the render pass. With `hits`, the shapes drawn for
 // each feature are noted there anew (what a click in the picture finds).
-UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits = nullptr);
+// The pass changes the session (data ranges, the frame, copied segments, the
+// random generator), so an export that draws the picture anew needs the
+// session as the pass found it: when `drawn` is given, it receives that copy.
+UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits = nullptr,
+                         Session* drawn = nullptr);
 
 }  // namespace orbisk

@@ -37,8 +37,9 @@ std::int32_t FitExportScale(std::int32_t width, std::int32_t height, std::int32_
 // - Otherwise the model is drawn anew on the file's own device (SVG: the
 //   picture's size in pixels and as view box, texts as text; PDF: one page of
 //   the picture's size in points; raster: Scale times larger, geometry scaled).
-//   The pass runs on a copy of the session, so the model, the frame and the
-//   random generator stay as the shown render left them.
+//   `session` must be the session as the shown render found it (the render
+//   changes it: see RenderGraph); the pass runs on a copy of it, so
+//   exporting never changes it.
 // A scale that had to be lowered is said in one "Limit:" log line. Returns
 // false with the reason in `error` (a write failure or a render fault).
 bool ExportPicture(const Session& session, const Picture& shown, const QString& path,

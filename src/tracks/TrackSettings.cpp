@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/FeatureFields.h"
 #include "model/ScriptText.h"
 #include "tracks/BlockText.h"
 
@@ -34,14 +35,6 @@ TrackRule ReadRule(std::string_view value) {
   return rule;
 }
 
-std::string SymbolOf(std::string_view word, const std::string& current) {
-  static constexpr std::pair<std::string_view, std::string_view> Symbols[] = {
-      {"cir", "1"}, {"rect", "2"}, {"tri", "3"}, {"downtri", "4"}, {"dia", "5"}};
-  for (const auto& [prefix, code] : Symbols)
-    if (StartsWith(word, prefix)) return std::string(code);
-  return current;
-}
-
 void ReadKey(TrackSettings& t, std::string_view key, std::string_view value) {
   const std::string word = LowerAscii(TrimBlanks(value));
   if (key == "file") t.File = TrimBlanks(value);
@@ -55,7 +48,7 @@ void ReadKey(TrackSettings& t, std::string_view key, std::string_view value) {
   else if (key == "rows") t.Karyotype = word == "chromosomes" ? KaryotypeRows::Chromosomes : KaryotypeRows::Bands;
   else if (key == "rule") t.Rules.push_back(ReadRule(value));
   else if (key == "size") t.Size = ReadNumber(value);
-  else if (key == "symbol") t.Symbol = SymbolOf(word, t.Symbol);
+  else if (key == "symbol") t.Symbol = SymbolOfWord(word, t.Symbol);
   else if (key == "pull") t.Pull = ReadItemNumber(value);
   else if (key == "shape") t.Ribbons = word != "line";
 }

@@ -10,6 +10,7 @@
 
 #include "genome/TrackRow.h"
 #include "model/Colour.h"
+#include "model/FeatureTypes.h"  // MarkerSymbol
 
 namespace orbisk {
 
@@ -46,7 +47,7 @@ struct TrackSettings {
   KaryotypeRows Karyotype = KaryotypeRows::Bands;
   std::vector<TrackRule> Rules;
   double Size = 2;  // marker half size, line width
-  std::string Symbol = "1";  // marker symbol code
+  MarkerSymbol Symbol = MarkerSymbol::Circle;
   float Pull = 1.0f;         // links: how far the ribbons bow towards the centre
   bool Ribbons = true;       // links: ribbons, or curves ("shape=line")
 };

@@ -23,11 +23,17 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 #include "FakeDialogs.h"
+#include "app/GuardedApplication.h"
+#include "support/Watchdog.h"
 #include "demos/DemoScripts.h"
 #include "app/Snapshot.h"
 #include "app/LogMemo.h"
 #include "app/PlotView.h"
+#include "script/ParseGraph.h"
+#include "shell/PictureExport.h"
 
 namespace orbisk {
 namespace {
@@ -164,7 +170,8 @@ TEST_F(MainWindow, SegmentPopupEditsTheTargetRangeAndRedraws) {
     Window->Update();
     Window->session().Reader.TheBand = 1;
     Window->session().Reader.TheSegment = 3;
-    for (tSegment& seg : Window->session().Graph.Bands[1].Segments) seg.PenWidth = 4;
+    auto& segments = Window->session().Graph.Bands[1].Segments;
+    for (std::size_t j = 0; j < segments.size(); ++j) segments[j].PenWidth = 4;
     const QImage before = Window->BM().Image().copy();
     Dialogs.SegmentAnswer = SegmentEditAnswer{QString::fromLatin1(c.Value), QString::fromLatin1(c.Target)};
     Window->EditSegment(c.Field);
@@ -318,6 +325,40 @@ TEST_F(MainWindow, OpenLoadsTheFileAndNamesItInTheTitle) {
   EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
 }
 
+// A FIFO nobody writes to or a device, opened or named on the command line,
+// gives a message at once; the editor keeps its text.
+TEST_F(MainWindow, OpeningAFifoOrADeviceSaysSoInsteadOfHanging) {
+  const QString fifo = Path("fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  Type(OneRedBand);
+  Editor()->document()->setModified(false);
+  const std::pair<QString, const char*> cases[] = {
+      {fifo, "It is a FIFO (named pipe), not a file."},
+      {QStringLiteral("/dev/zero"), "It is a device, not a file."},
+  };
+  for (const auto& [path, says] : cases) {
+    const Watchdog watchdog(5);
+    Dialogs.Errors.clear();
+    EXPECT_FALSE(Window->LoadAndRender(path));
+    Dialogs.OpenNames = {path};
+    EXPECT_FALSE(Window->OpenScript());
+    ASSERT_EQ(Dialogs.Errors.size(), 2u);
+    EXPECT_NE(Dialogs.Errors[0].Text.find(says), std::string::npos) << Dialogs.Errors[0].Text;
+    EXPECT_EQ(Editor()->toPlainText(), OneRedBand);
+  }
+}
+
+// Out of memory in any command: the program says so and goes on.
+TEST(GuardedApplication, OutOfMemoryEndsTheCommandWithAMessage) {
+  int said = 0;
+  const std::function<void()> say = [&said] { ++said; };
+  EXPECT_TRUE(DeliverGuarded([] { return true; }, say));
+  EXPECT_EQ(said, 0);
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { throw std::bad_alloc(); }, say));
+  EXPECT_EQ(said, 1);
+  EXPECT_FALSE(DeliverGuarded([]() -> bool { throw std::bad_alloc(); }, {}));
+}
+
 // Whatever fills the editor anew leaves it as a freshly opened file: caret
 // and view at the top, nothing to undo, not modified; typing then undoes
 // back to the clean text.
@@ -396,6 +437,24 @@ TEST_F(MainWindow, ExportWritesTheFormatTheNameAsksFor) {
   Window->ExportPictureFile();
   ASSERT_EQ(Dialogs.Errors.size(), 1u);
   EXPECT_NE(Dialogs.Errors[0].Text.find("Cannot export"), std::string::npos);
+}
+
+// The render changes the session (the radar demo's bars write their data
+// range and the frame, its series draw random numbers): an export drawn
+// anew must start from the session as read, as the shown picture did.
+TEST_F(MainWindow, ExportDrawsTheGraphOfTheShownPicture) {
+  const std::string_view radar = FindDemo("radar")->Text;
+  Window->session().Random.seed(1);
+  Type(QString::fromUtf8(radar.data(), static_cast<qsizetype>(radar.size())));
+  Window->Update();
+  Dialogs.SaveNames = {Path("shown.svg")};
+  Window->ExportPictureFile();
+  Session read;
+  read.Random.seed(1);
+  ASSERT_TRUE(ParseGraph(read, radar));
+  QString error;
+  ASSERT_TRUE(ExportPicture(read, Window->BM(), Path("read.svg"), {ExportFormat::Svg}, error));
+  EXPECT_TRUE(FileBytes(Path("shown.svg")) == FileBytes(Path("read.svg")));
 }
 
 TEST_F(MainWindow, SaveGraphWritesTheModelAndLeavesTheScriptFileAlone) {

@@ -142,3 +142,60 @@ TEST_F(ScriptLinks, UnsavedTextIsKeptAndOfferedBackAtTheNextStart) {
 
 }  // namespace
 }  // namespace orbisk
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
+
+#include "app/FindBar.h"
+
+namespace orbisk {
+namespace {
+
+TEST_F(ScriptLinks, FindReplaceAndGoToLineFromTheKeyboard) {
+  TScriptEditor* editor = Window->Editor();
+  editor->setPlainText(QStringLiteral("qx-orbisk\npen.color=red\nbrush.color=red\nband=band:1"));
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier);
+  TFindBar* bar = Window->FindBar();
+  ASSERT_TRUE(bar->isVisible());
+  bar->FindEdit()->setText(QStringLiteral("3"));
+  QTest::keyClick(bar->FindEdit(), Qt::Key_Return);
+  EXPECT_EQ(editor->CaretLine(), 3);
+
+  QTest::keyClick(editor, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(bar->CurrentMode(), TFindBar::Mode::Replace);
+  bar->FindEdit()->setText(QStringLiteral("red"));
+  bar->ReplaceEdit()->setText(QStringLiteral("navy"));
+  EXPECT_EQ(bar->ReplaceAll(), 2);
+  EXPECT_EQ(editor->toPlainText(),
+            QStringLiteral("qx-orbisk\npen.color=navy\nbrush.color=navy\nband=band:1"));
+  editor->undo();  // one step undoes them all
+  EXPECT_EQ(editor->toPlainText(),
+            QStringLiteral("qx-orbisk\npen.color=red\nbrush.color=red\nband=band:1"));
+
+  QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+  bar->FindEdit()->setText(QStringLiteral("band"));
+  editor->moveCursor(QTextCursor::Start);
+  ASSERT_TRUE(bar->FindNext());
+  EXPECT_EQ(editor->CaretLine(), 4);
+}
+
+TEST_F(ScriptLinks, KeyNamesAreCompletedFromTheReadersTables) {
+  TScriptEditor* editor = Window->Editor();
+  editor->setPlainText(QStringLiteral("qx-orbisk\n"));
+  editor->setFocus();
+  editor->moveCursor(QTextCursor::End);
+  QTest::keyClicks(editor, QStringLiteral("segment.co"));
+  QCompleter* completer = editor->Completer();
+  ASSERT_TRUE(completer->popup()->isVisible());
+  QStringList offered;
+  for (int i = 0; completer->setCurrentRow(i); ++i) offered.append(completer->currentCompletion());
+  EXPECT_TRUE(offered.contains(QStringLiteral("segment.color"))) << offered.join(',').toStdString();
+  EXPECT_TRUE(offered.contains(QStringLiteral("segment.colorgradient")));
+  emit completer->activated(QStringLiteral("segment.color"));
+  EXPECT_EQ(editor->toPlainText(), QStringLiteral("qx-orbisk\nsegment.color="));
+}
+
+}  // namespace
+}  // namespace orbisk

@@ -80,6 +80,10 @@ TEST(ConvertProgramTest, RefusesUnknownModesAndSurplusAnswers) {
   const ConvertRun missing = RunConvert({"--convert", "1", "/nonexistent/table.txt"}, {});
   EXPECT_EQ(missing.Exit, 2);
   EXPECT_TRUE(missing.Err.contains("cannot read /nonexistent/table.txt"));
+  const ConvertRun device = RunConvert({"--convert", "1", "/dev/zero"}, {});
+  EXPECT_EQ(device.Exit, 2);
+  EXPECT_TRUE(device.Err.contains("cannot read /dev/zero: it is a device, not a file"))
+      << device.Err.toStdString();
 }
 
 TEST(ConvertProgramTest, BinaryInputGivesAResult) {

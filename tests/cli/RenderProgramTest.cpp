@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "cli/ProgramRun.h"
 #include "model/Colour.h"
 
@@ -124,8 +126,15 @@ TEST_F(RenderProgram, ExitStatusAndMessages) {
   const QString missingInclude =
       Script("inc.txt", QByteArray(OneBand) + "inc=Missing.TXT\n");
   const QString out = Path("out.png");
+  // A FIFO nobody writes to and a device without end, as script and include.
+  const QString fifo = Path("fifo");
+  EXPECT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString fifoInclude = Script("fifo-inc.txt", QByteArray(OneBand) + "inc=fifo\n");
   const Case cases[] = {
       {{missingInclude, "-o", out}, 1, "\"Missing.TXT\""},
+      {{fifo, "-o", out}, 2, "cannot read " + fifo + ": it is a FIFO (named pipe), not a file"},
+      {{"/dev/zero", "-o", out}, 2, "cannot read /dev/zero: it is a device, not a file"},
+      {{fifoInclude, "-o", out}, 1, "\"fifo\" (line 5): it is a FIFO (named pipe), not a file"},
       {{refused, "-o", out}, 1, "Unknown data format."},
       {{good, refused, "-o", out}, 1, "refused.txt: Unknown data format."},
       {{zeroRange, "-o", out}, 1, "zero.txt"},

@@ -29,5 +29,24 @@ TEST(BedpeTest, ConnectorsToTheSegmentOfTheSecondChromosome) {
   EXPECT_EQ(Convert(301, "#only a comment"), "");
 }
 
+// orbisk-render converts large tables of these modes a piece at a time:
+// pieces that end at line ends give the same text as the whole table.
+TEST(LineByLineModes, PiecesEndingAtLineEndsConvertAsTheWhole) {
+  const std::string table = "1\t100\t200\t5\t300\t400\n# c\n\n2\t7\t8\tX\t9\t10\n3\t1\t2\ty\n";
+  for (const int mode : {1, 2, 3, 201, 301}) {
+    if (!ConvertsLineByLine(mode)) continue;
+    std::string pieces;
+    std::string_view rest = table;
+    while (!rest.empty()) {
+      const std::size_t end = rest.find('\n') + 1;
+      pieces += ConvertPastedTable(mode, rest.substr(0, end), {});
+      rest.remove_prefix(end);
+    }
+    EXPECT_EQ(pieces, ConvertPastedTable(mode, table, {})) << mode;
+  }
+  EXPECT_TRUE(ConvertsLineByLine(301));
+  EXPECT_FALSE(ConvertsLineByLine(3));
+}
+
 }  // namespace
 }  // namespace orbisk

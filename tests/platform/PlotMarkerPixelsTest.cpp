@@ -15,7 +15,8 @@ CanvasPicture& Circle(CanvasPicture& picture, float d, float h, int times = 1) {
   picture.Canvas->SetBrushColor(Red);
   picture.Canvas->SetPenColor(Blue);
   picture.Canvas->SetPenWidth(5);
-  for (int k = 0; k < times; ++k) PlotMarker(*picture.Canvas, 100, 100, d, 0, 270, h, "1");
+  for (int k = 0; k < times; ++k)
+    PlotMarker(*picture.Canvas, 100, 100, d, 0, 270, h, MarkerSymbol::Circle);
   return picture;
 }
 

@@ -43,6 +43,9 @@ std::vector<CanvasCall> Marks(const RecordingCanvas& c) {
   return CallsOf(c, CanvasCall::Rectangle);
 }
 
+// The first code after the last type's.
+std::int32_t UnusedCode() { return FeatureTypes().back().Code + 1; }
+
 TEST(FeatureTable, HasOneEntryPerTypeCode) {
   const FeatureTable& t = StandardFeatureTable();
   for (std::int32_t code : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
@@ -50,8 +53,14 @@ TEST(FeatureTable, HasOneEntryPerTypeCode) {
     ASSERT_NE(e, nullptr) << code;
     EXPECT_EQ(e->IType, code);
   }
-  for (std::int32_t code : {-2, 0, 12, 99, -2147483647 - 1}) EXPECT_EQ(t.Find(code), nullptr);
-  EXPECT_EQ(t.Find(ITypeMarkerError)->Draw, nullptr);
+  for (std::int32_t code : {-2, 0, UnusedCode(), 99, -2147483647 - 1})
+    EXPECT_EQ(t.Find(code), nullptr);
+  // Every type draws, except the one that is never stored.
+  for (const FeatureType& type : FeatureTypes()) {
+    const FeatureEntry* e = t.Find(type.Code);
+    ASSERT_NE(e, nullptr) << type.Name;
+    EXPECT_EQ(e->Draw == nullptr, type.Code == ITypeMarkerError) << type.Name;
+  }
   EXPECT_EQ(t.Find(ITypeSegment)->Range, RangeRule::Clip);
   EXPECT_EQ(t.Find(ITypeArc)->Range, RangeRule::Clip);
   EXPECT_EQ(t.Find(ITypeRadius)->Range, RangeRule::Clip);
@@ -210,7 +219,7 @@ TEST(FeatureDispatch, MarkerErrorAndUnknownTypesAreHarmless) {
   for (bool spy : {false, true}) {
     Session s = MakeSession();
     MakeBands(s, 1);
-    for (std::int32_t type : {std::int32_t{ITypeMarkerError}, 0, 12, -2, 99})
+    for (std::int32_t type : {std::int32_t{ITypeMarkerError}, 0, UnusedCode(), -2, 99})
       test::Add(s, 1, 1, {.IType = type, .A1 = -500, .A2 = 500, .R1 = 0, .R2 = 100});
     test::Add(s, 1, 1, {.IType = ITypeSegment, .A1 = 10, .A2 = 20, .R1 = 0, .R2 = 100,
                         .BColor = 0x00AA00});

@@ -10,6 +10,7 @@
 #include "RenderTestModel.h"
 #include "canvas/RecordingCanvas.h"
 #include "model/ArithmeticFault.h"
+#include "model/FeatureFields.h"
 #include "pass/FeatureRoutines.h"
 #include "pass/OrbiskToBM.h"
 #include "render/PlotLine.h"
@@ -58,7 +59,8 @@ class PlotMarkerTest : public ::testing::TestWithParam<MarkerCase> {};
 TEST_P(PlotMarkerTest, DrawsTheSymbolsExactPoints) {
   const MarkerCase& m = GetParam();
   RecordingCanvas c;
-  PlotMarker(c, m.X, m.Y, m.R1, 0, m.SA, m.EA, m.Symbol);
+  // The symbol as a marker's List names it.
+  PlotMarker(c, m.X, m.Y, m.R1, 0, m.SA, m.EA, MarkerSymbolOf(m.Symbol));
   EXPECT_EQ(DrawnOf(c), m.Expected);
 }
 

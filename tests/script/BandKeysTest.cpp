@@ -73,6 +73,22 @@ TEST_F(BandKeysTest, SegmentNumberKeepsBordersOfSegmentsThatExisted) {
   EXPECT_EQ(Seg(1, 3).RightBorder, 0.0f);
 }
 
+// Segments are made only when first looked at; remaking them again before
+// that still keeps the borders of the segments that existed, and only of
+// those that existed all along.
+TEST_F(BandKeysTest, SegmentsRemadeBeforeAnyoneLooksKeepWhatExisted) {
+  Read("band=band:1\nband.segmentnumber=3\nsegment=segment:all\nsegment.rightspacer=3\n"
+       "band.segmentnumber=500\nband.segmentnumber=2\nbrush.color=red\n"
+       "band.segmentnumber=4");
+  ASSERT_EQ(Band(1).SegmentNumber, 4);
+  ASSERT_EQ(Band(1).Segments.size(), 5u);
+  EXPECT_EQ(Seg(1, 2).RightBorder, 3.0f);
+  EXPECT_EQ(Seg(1, 3).RightBorder, 0.0f);
+  EXPECT_EQ(Seg(1, 4).BColor, 0x0000FFu);
+  EXPECT_EQ(Seg(1, 4).ADR2, 100.0f);
+  EXPECT_EQ(S.Graph.SegmentTotal(), 6);
+}
+
 TEST_F(BandKeysTest, CopySegmentsCopiesLayoutWithoutFeatures) {
   Read("band=band:1\nband.segmentnumber=3\nsegment=segment:2\nsegment.color=red\n"
        "segment.copysegment=1,2,1,1\nband.copysegments=1,3\nband.copysegments=1,9");

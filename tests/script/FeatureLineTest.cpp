@@ -88,8 +88,10 @@ TEST_F(FeatureTest, FeatureLinesStoreTheFieldsOfTheirType) {
 }
 
 TEST_F(FeatureTest, MarkerSymbolAndSizeLastForLaterLines) {
-  const std::pair<const char*, std::int32_t> symbols[] = {
-      {"circle", 1}, {"rect", 2}, {"triangle", 3}, {"downtriangle", 4}, {"dia", 5}, {"star", 5},
+  using enum MarkerSymbol;
+  const std::pair<const char*, MarkerSymbol> symbols[] = {
+      {"circle", Circle},     {"rect", Square}, {"triangle", Triangle},
+      {"downtriangle", DownTriangle}, {"dia", Diamond}, {"star", Diamond},
   };
   for (const auto& [word, code] : symbols) {
     Read(std::string("feature=type:marker;symbol:") + word);

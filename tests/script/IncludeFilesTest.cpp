@@ -7,6 +7,9 @@
 
 #include "script/FeatureFixture.h"
 #include "script/FlowControl.h"
+#include "support/Watchdog.h"
+
+#include <sys/stat.h>
 
 namespace orbisk {
 namespace {
@@ -125,6 +128,23 @@ TEST_F(IncludeTest, CyclesEnd) {
   EXPECT_EQ(LogCount("Limit: inc=twice.txt not read: includes nest deeper than 16"), 1u);
   EXPECT_EQ(LogCount("Limit: inc=twice.txt not read: more than 10000 include files in one reading"),
             1u);
+}
+
+// A FIFO nobody writes to or a device named by an include is refused at
+// once, as a folder is.
+TEST_F(IncludeTest, SpecialFilesAreRefusedWithoutBlocking) {
+  ASSERT_EQ(mkfifo((Files.Root / "fifo").c_str(), 0600), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"inc=fifo", "it is a FIFO (named pipe), not a file"},
+      {"inc=/dev/zero", "it is a device, not a file"},
+  };
+  for (const auto& [line, says] : cases) {
+    const Watchdog watchdog(5);
+    Messages.Shown.clear();
+    EXPECT_FALSE(Read(line));
+    ASSERT_EQ(Messages.Shown.size(), 1u) << line;
+    EXPECT_NE(Messages.Shown[0].first.find(says), std::string::npos) << Messages.Shown[0].first;
+  }
 }
 
 class ServedIncludes final : public IncludeSource {

@@ -249,14 +249,16 @@ QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!State_.PenVisible() && !State_.BrushVisible())) return;
   if (Raster_) {
-    MergeStraightRuns(points, Straight_);
+    // The box of the outline with its straight runs merged: merging drops
+    // only vertices that lie between two it keeps.
     CanvasPoint low = points[0], high = points[0];
-    for (const CanvasPoint& p : Straight_) {
+    for (const CanvasPoint& p : points) {
       low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
       high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
     }
     if (Area_.Contains(low.X, low.Y) && Area_.Contains(high.X, high.Y)) {
-      if (DrawFast(Straight_, low, high)) return;
+      if (DrawFast(points, low, high)) return;
+      MergeStraightRuns(points, Straight_);
       Flush();
       ApplyPen();
       ApplyBrush();
@@ -301,29 +303,38 @@ bool QtCanvas::PlainPainter() const {
 
 // The polygon filled and outlined in the picture's memory: the same pixels
 // as drawPolygon, in a fraction of the time for long curves.
-bool QtCanvas::DrawFast(std::span<const CanvasPoint> polygon, CanvasPoint low, CanvasPoint high) {
+bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, CanvasPoint high) {
   const bool fill = State_.BrushVisible();
   const bool outline = State_.PenVisible() && (CosmeticPen() || ScaledPen());
-  // A wide outline stays the painter's; switching its brush off and on
-  // again then costs more than Qt's fill of a polygon with few vertices.
-  constexpr std::size_t FewVertices = 32;
-  if (State_.PenVisible() && !outline && (!fill || polygon.size() < FewVertices)) return false;
+  const bool painterOutline = State_.PenVisible() && !outline;
   if (!PlainPainter()) return false;
   // The guard box keeps scaled vertices within the int32 range.
   const PixelTarget& target = Fill_->Target;
   if (!FitsFastFill({low.X * Scale_, low.Y * Scale_}, {high.X * Scale_, high.Y * Scale_}, target)) {
     return false;
   }
+  const std::uint32_t brush = ToQColor(State_.BrushColour).rgb();
+  const RasterQueue::Pen pen{ToQColor(State_.PenColour).rgb(), Scale_};
+  if (Scale_ == 1 && !painterOutline) {
+    // The second thread merges the straight runs, which would otherwise be
+    // the larger part of this thread's work per connector.
+    Queue_->Polygon(points, fill ? &brush : nullptr, outline ? &pen : nullptr, true);
+    return true;
+  }
+  MergeStraightRuns(points, Straight_);
+  const std::span<const CanvasPoint> polygon = Straight_;
+  // A wide outline stays the painter's; switching its brush off and on
+  // again then costs more than Qt's fill of a polygon with few vertices.
+  constexpr std::size_t FewVertices = 32;
+  if (painterOutline && (!fill || polygon.size() < FewVertices)) return false;
   std::span<const CanvasPoint> device = polygon;
   if (Scale_ != 1) {
     Fill_->Points.clear();
     for (const CanvasPoint& p : polygon) Fill_->Points.push_back({p.X * Scale_, p.Y * Scale_});
     device = Fill_->Points;
   }
-  const std::uint32_t brush = ToQColor(State_.BrushColour).rgb();
-  const RasterQueue::Pen pen{ToQColor(State_.PenColour).rgb(), Scale_};
-  Queue_->Polygon(device, fill ? &brush : nullptr, outline ? &pen : nullptr);
-  if (State_.PenVisible() && !outline) {
+  Queue_->Polygon(device, fill ? &brush : nullptr, outline ? &pen : nullptr, false);
+  if (painterOutline) {
     Flush();
     ApplyPen();
     Painter_->setBrush(Qt::NoBrush);

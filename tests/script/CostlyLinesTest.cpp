@@ -1,0 +1,107 @@
+// Lines that make and discard many bands or segments, repeated by a script
+// or by include files, cost what is drawn, not what was asked for.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ReaderFixture.h"
+#include "model/Limits.h"
+
+namespace orbisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines below took 14 s and minutes when every band and segment was made
+// at once. Sanitizer builds run about three times slower (the pasting case
+// takes some 3 s there against 1.2 s in Release), so they get more room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double Budget = 15.0;
+#else
+constexpr double Budget = 5.0;
+#endif
+
+class CostlyLines : public ReaderTest {
+ protected:
+  double SecondsToRead(const std::string& body, bool& read) {
+    const auto start = std::chrono::steady_clock::now();
+    read = Read(body);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
+TEST_F(CostlyLines, BandsAndSegmentsMadeAndDiscardedAgainAndAgain) {
+  std::string churn;
+  for (int i = 0; i < 500; ++i) churn += "graph.bandnum=10000\ngraph.bandnum=2\n";
+  churn += "band=band:1\n";
+  for (int i = 0; i < 20; ++i) churn += "band.segmentnumber=100000\nband.segmentnumber=1\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(churn, read), Budget);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(S.Graph.BandNum, 2);
+  EXPECT_EQ(S.Graph.SegmentTotal(), 2);
+  EXPECT_EQ(Band(1).SegmentNumber, 1);
+  EXPECT_EQ(Seg(2, 1).ADR2, 1000.0f);
+  EXPECT_TRUE(Log.Lines.empty());
+}
+
+// Making bands and segments has a budget per reading, so that what is made
+// is bounded even where every made segment is then looked at.
+TEST_F(CostlyLines, MakingBandsAndSegmentsHasABudget) {
+  std::string lines;
+  for (int i = 0; i < 1001; ++i) lines += "graph.bandnum=10000\nband.copysegments=1,2\n";
+  lines += "graph.bandnum=3\nband.segmentnumber=5\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(lines, read), Budget);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(S.Graph.BandNum, 10000);
+  const std::string limit = "Limit: graph.bandnum skipped: lines made more than " +
+                            std::to_string(MaxSegmentsMadePerReading) +
+                            " bands and segments in one reading; later ones are skipped too";
+  EXPECT_EQ(Log.Lines, std::vector<std::string>{limit});
+  ASSERT_TRUE(Read("graph.bandnum=3"));  // a new reading has its own budget
+  EXPECT_EQ(S.Graph.BandNum, 3);
+}
+
+// Five lines that include themselves twice: ten thousand include files of
+// ten thousand bands each, cut off by the include limits.
+TEST_F(CostlyLines, ASelfIncludingScriptEndsInTime) {
+  const fs::path folder = fs::path(testing::TempDir()) / "orbisk-costly-lines";
+  fs::create_directories(folder);
+  std::ofstream(folder / "self.txt") << "graph.bandnum=10000\ngraph.bandnum=2\n"
+                                        "inc=self.txt\ninc=self.txt\n";
+  S.ScriptFolder = folder.string();
+  bool read = false;
+  EXPECT_LT(SecondsToRead("inc=self.txt", read), Budget);
+  EXPECT_TRUE(read);
+  EXPECT_EQ(S.Graph.BandNum, 2);
+  EXPECT_EQ(Log.Lines.size(), 3u);  // the two include limits and the one of bands made
+  fs::remove_all(folder);
+}
+
+// Eight variables that each paste the next eight times make every line that
+// names the first one 16 MB long; a thousand such lines stop at the
+// reading's budget, and searching the long lines for the later variables
+// counts against it too.
+TEST_F(CostlyLines, ChainedPastingInManyLinesStaysWithinTheBudget) {
+  std::string lines;
+  for (int i = 1; i <= 8; ++i) {
+    lines += "define=$" + std::to_string(i) + ":";
+    for (int k = 0; k < 8; ++k) lines += "$" + std::to_string(i + 1);
+    lines += '\n';
+  }
+  lines += "define=$9:x\n";
+  for (int i = 0; i < 1000; ++i) lines += "variables.name=$1\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(lines, read), Budget);
+  EXPECT_TRUE(read);
+  ASSERT_FALSE(Log.Lines.empty());
+  EXPECT_TRUE(Log.Lines.back().starts_with("Limit: variables copied")) << Log.Lines.back();
+}
+
+}  // namespace
+}  // namespace orbisk
