@@ -62,6 +62,10 @@ constexpr FeatureType Rows[] = {
     {.Code = ITypeTrack, .Word = "track", .Name = "track", .Block = true, .Settings = BlockBrush,
      .Fields = {"-", "-", "-", "-", "the block's lines, each ending in \"|\""},
      .WholeBand = true},
+    // Labels gather during the pass and are drawn after every band; the
+    // stored pen is their leader lines' pen unless the block names one.
+    {.Code = ITypeLabels, .Word = "labels", .Name = "labels", .Block = true,
+     .Settings = NoSettings, .Fields = SeriesFields, .Numbers = SeriesNumbers},
 };
 
 constexpr std::int32_t FirstCode = Rows[0].Code;

@@ -25,7 +25,8 @@ enum IType : std::int32_t {
   ITypeConnector = 11,
   ITypeTrack = 12,  // a genome track read from a data file
   // Taken by types under way, so that their branches do not collide:
-  // 13 "legend", 14 "labels".
+  // 13 "legend".
+  ITypeLabels = 14,
 };
 
 // Marker symbols; a marker keeps its symbol's number as decimal text in List.

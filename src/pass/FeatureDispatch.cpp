@@ -7,6 +7,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "pass/FeatureRoutines.h"
+#include "pass/LabelsFeature.h"
 #include "pass/PassProblems.h"
 #include "render/SegmentAccess.h"
 
@@ -26,6 +27,7 @@ constexpr TypeRoutine Routines[] = {
     {ITypeRadius, DrawRadiusFeature},      {ITypeHeatMap, DrawHeatMapFeature},
     {ITypeBarSeries, DrawBarSeriesFeature}, {ITypeXYSeries, DrawXYSeriesFeature},
     {ITypeConnector, DrawConnectorFeature}, {ITypeTrack, DrawTrackFeature},
+    {ITypeLabels, DrawLabelsFeature},
 };
 
 FeatureRoutine RoutineOf(std::int32_t code) {
