@@ -59,6 +59,10 @@ constexpr FeatureType Rows[] = {
      .Settings = PenAndBrush, .Fields = SeriesFields, .Numbers = SeriesNumbers},
     {.Code = ITypeConnector, .Word = "connector", .Name = "connector", .Block = true,
      .Settings = PenAndBrush, .Fields = SeriesFields, .Numbers = SeriesNumbers},
+    // Labels gather during the pass and are drawn after every band; the
+    // stored pen is their leader lines' pen unless the block names one.
+    {.Code = ITypeLabels, .Word = "labels", .Name = "labels", .Block = true,
+     .Settings = NoSettings, .Fields = SeriesFields, .Numbers = SeriesNumbers},
 };
 
 constexpr std::int32_t FirstCode = Rows[0].Code;

@@ -10,6 +10,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "pass/FeatureDispatch.h"
+#include "pass/LabelsFeature.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 
@@ -112,7 +113,7 @@ void DrawSegment(Session& session, Canvas& canvas, const BandLayout& b, std::int
 // Steps 14 and 15 for every feature of segment (i, j). Everything is fetched
 // by index on each step: a copy request may replace this segment's storage.
 void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features, std::int32_t i,
-                  std::int32_t j) {
+                  std::int32_t j, LabelLayer& labels) {
   for (std::int32_t k = 1;; ++k) {
     tSegment* segment = FindSegment(session.Graph, i, j);
     if (segment == nullptr) break;
@@ -120,7 +121,7 @@ void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features
     if (feature == nullptr) break;
     session.Frame.Feature = k;
     canvas.SetPenWidth(feature->PenWidth);
-    DispatchFeature(features, FeatureCall{session, canvas, i, j, k});
+    DispatchFeature(features, FeatureCall{session, canvas, i, j, k, &labels});
   }
   session.Frame.Feature = 0;
 }
@@ -134,14 +135,17 @@ void OrbiskToBM(Session& session, Canvas& canvas) {
 void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) {
   session.Frame.OutlinePointsLeft = MaxOutlinePointsPerPass;
   const PassLayout layout = SetUp(session, canvas);
+  LabelLayer labels;
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i) {
     if (static_cast<std::size_t>(i) >= session.Graph.Bands.size()) break;
     const BandLayout b = DrawBand(session, canvas, layout, session.Graph.Bands[i]);
     for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j) {
       DrawSegment(session, canvas, b, i, j);
-      DrawFeatures(session, canvas, features, i, j);
+      DrawFeatures(session, canvas, features, i, j, labels);
     }
   }
+  // Labels go on top of every ring and sector, so that nothing hides them.
+  PlotLabelLayer(canvas, labels, session.Log);
   if (session.Frame.OutlinePointsLeft < 0) {
     session.AddLog("Limit: more than " + std::to_string(MaxOutlinePointsPerPass) +
                    " outline points in one render; the rest was drawn with straight edges");
