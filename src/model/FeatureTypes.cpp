@@ -59,6 +59,9 @@ constexpr FeatureType Rows[] = {
      .Settings = PenAndBrush, .Fields = SeriesFields, .Numbers = SeriesNumbers},
     {.Code = ITypeConnector, .Word = "connector", .Name = "connector", .Block = true,
      .Settings = PenAndBrush, .Fields = SeriesFields, .Numbers = SeriesNumbers},
+    {.Code = ITypeTrack, .Word = "track", .Name = "track", .Block = true, .Settings = BlockBrush,
+     .Fields = {"-", "-", "-", "-", "the block's lines, each ending in \"|\""},
+     .WholeBand = true},
     // Labels gather during the pass and are drawn after every band; the
     // stored pen is their leader lines' pen unless the block names one.
     {.Code = ITypeLabels, .Word = "labels", .Name = "labels", .Block = true,

@@ -23,8 +23,9 @@ enum IType : std::int32_t {
   ITypeBarSeries = 9,
   ITypeXYSeries = 10,
   ITypeConnector = 11,
+  ITypeTrack = 12,  // a genome track read from a data file
   // Taken by types under way, so that their branches do not collide:
-  // 12 "track", 13 "legend".
+  // 13 "legend".
   ITypeLabels = 14,
 };
 
@@ -87,6 +88,11 @@ struct FeatureType {
   // Blocks only: how the lines are kept, and the A1, A2, R1, R2 stored.
   BlockLineForm LineForm = BlockLineForm::AsWritten;
   StoredNumbers Numbers{};
+  // Blocks only: stored once per selected band, in its last segment, whatever
+  // segment is selected, with the current font and the folder of the script
+  // being read kept in Name ("FONT|FOLDER"), so that it draws over the whole
+  // band and finds its data file beside the script.
+  bool WholeBand = false;
 };
 
 // Every type, in the order of their codes.

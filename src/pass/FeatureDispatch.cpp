@@ -26,7 +26,8 @@ constexpr TypeRoutine Routines[] = {
     {ITypeText, DrawTextFeature},          {ITypeArc, DrawArcFeature},
     {ITypeRadius, DrawRadiusFeature},      {ITypeHeatMap, DrawHeatMapFeature},
     {ITypeBarSeries, DrawBarSeriesFeature}, {ITypeXYSeries, DrawXYSeriesFeature},
-    {ITypeConnector, DrawConnectorFeature}, {ITypeLabels, DrawLabelsFeature},
+    {ITypeConnector, DrawConnectorFeature}, {ITypeTrack, DrawTrackFeature},
+    {ITypeLabels, DrawLabelsFeature},
 };
 
 FeatureRoutine RoutineOf(std::int32_t code) {

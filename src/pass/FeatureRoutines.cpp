@@ -14,6 +14,7 @@
 #include "tracks/BarSeries.h"
 #include "tracks/HeatMap.h"
 #include "tracks/PlotConnector.h"
+#include "tracks/PlotTrack.h"
 #include "tracks/PlotLineSeries.h"
 #include "tracks/TrackCall.h"
 
@@ -147,6 +148,12 @@ void DrawConnectorFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
   PlotConnector(TrackCallOf(call, *f), f->List);
+}
+
+void DrawTrackFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  PlotTrack(TrackCallOf(call, *f), f->List, f->Name);
 }
 
 }  // namespace orbisk
