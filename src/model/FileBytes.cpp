@@ -22,7 +22,9 @@ std::string TooLargeText(std::size_t limit) {
 void Grow(std::string& bytes, std::size_t most, std::size_t more) {
   const std::size_t needed = bytes.size() + more;
   if (needed <= bytes.capacity()) return;
-  if (2 * bytes.capacity() <= most) {
+  // Doubling stops one step early: a string a chunk short of the limit would
+  // otherwise be copied into a second one as large, twice the limit at once.
+  if (2 * bytes.capacity() + Chunk <= most) {
     bytes.reserve(std::max(needed, 2 * bytes.capacity()));
     return;
   }

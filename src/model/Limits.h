@@ -71,7 +71,7 @@ inline constexpr std::int64_t MaxIncludedBytes = std::int64_t{1} << 30;
 // the variable stack and dumps may copy in one reading (a variable that pastes
 // itself doubles a line with every use).
 inline constexpr std::int64_t MaxSubstitutedLine = std::int64_t{1} << 24;
-inline constexpr std::int64_t MaxVariableWork = std::int64_t{1} << 30;
+inline constexpr std::int64_t MaxVariableWork = std::int64_t{1} << 28;
 // Bytes held by the hundred entries of the variable stack.
 inline constexpr std::int64_t MaxVariableStackBytes = std::int64_t{1} << 28;
 

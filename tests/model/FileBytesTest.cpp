@@ -24,7 +24,8 @@ class FileBytes : public testing::Test {
  protected:
   FileBytes() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    Root = fs::path(testing::TempDir()) / ("orbisk-bytes-" + std::string(test->name()));
+    Root = fs::path(testing::TempDir()) /
+           ("orbisk-bytes-" + std::to_string(getpid()) + "-" + std::string(test->name()));
     fs::remove_all(Root);
     fs::create_directories(Root);
   }

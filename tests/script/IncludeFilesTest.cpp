@@ -10,18 +10,21 @@
 #include "support/Watchdog.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orbisk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder of script files for each test.
+// A fresh folder of script files for each test; the process id keeps two
+// test runs on one machine (two checkouts) out of each other's files.
 class IncludeFolder {
  public:
   IncludeFolder() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    Root = fs::path(testing::TempDir()) / ("orbisk-inc-" + std::string(test->name()));
+    Root = fs::path(testing::TempDir()) / ("orbisk-inc-" + std::to_string(getpid()) + "-" +
+                                            std::string(test->name()));
     fs::remove_all(Root);
     fs::create_directories(Root);
   }
