@@ -59,6 +59,10 @@ constexpr FeatureType Rows[] = {
      .Settings = PenAndBrush, .Fields = SeriesFields, .Numbers = SeriesNumbers},
     {.Code = ITypeConnector, .Word = "connector", .Name = "connector", .Block = true,
      .Settings = PenAndBrush, .Fields = SeriesFields, .Numbers = SeriesNumbers},
+    {.Code = ITypeLegend, .Word = "legend", .Name = "legend", .Block = true, .Brush = Black,
+     .Pen = Black, .Settings = NoSettings,
+     .Fields = {"-", "-", "-", "-", "the block's lines, each ending in \"|\""}, .OnTop = true,
+     .KeepsFont = true},
 };
 
 constexpr std::int32_t FirstCode = Rows[0].Code;

@@ -24,7 +24,8 @@ enum IType : std::int32_t {
   ITypeXYSeries = 10,
   ITypeConnector = 11,
   // Taken by types under way, so that their branches do not collide:
-  // 12 "track", 13 "legend", 14 "labels".
+  // 12 "track", 14 "labels".
+  ITypeLegend = 13,
 };
 
 // Marker symbols; a marker keeps its symbol's number as decimal text in List.
@@ -86,6 +87,11 @@ struct FeatureType {
   // Blocks only: how the lines are kept, and the A1, A2, R1, R2 stored.
   BlockLineForm LineForm = BlockLineForm::AsWritten;
   StoredNumbers Numbers{};
+  // Drawn after every band and segment, above everything else.
+  bool OnTop = false;
+  // Keeps the reader's font short form in Name; the writer writes it back
+  // as a font line before the block.
+  bool KeepsFont = false;
 };
 
 // Every type, in the order of their codes.

@@ -68,6 +68,7 @@ BandLayout DrawBand(Session& session, Canvas& canvas, const PassLayout& layout,
   PlotSegment(canvas, static_cast<float>(graph.OriX), static_cast<float>(graph.OriY), b.R1, b.R2,
               ToFloat(graph.Rot + A1), ToFloat(graph.Rot + A2), band.BColor,
               &session.Frame.OutlinePointsLeft);
+  session.Frame.RingsOuter = std::max(session.Frame.RingsOuter, b.R2);
   return b;
 }
 
@@ -109,20 +110,35 @@ void DrawSegment(Session& session, Canvas& canvas, const BandLayout& b, std::int
       ToFloat((static_cast<double>(s.A2) - s.A1) * frame.AngleRes / angleRange);
 }
 
-// Steps 14 and 15 for every feature of segment (i, j). Everything is fetched
+bool IsOnTop(const FeatureTable& features, const tIndicator& feature) {
+  const FeatureEntry* entry = features.Find(feature.IType);
+  return entry != nullptr && entry->OnTop;
+}
+
+// Steps 14 and 15 for every feature of segment (i, j) that is drawn in its
+// turn (onTop false) or after everything (onTop true). Everything is fetched
 // by index on each step: a copy request may replace this segment's storage.
 void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features, std::int32_t i,
-                  std::int32_t j) {
+                  std::int32_t j, bool onTop = false) {
   for (std::int32_t k = 1;; ++k) {
     tSegment* segment = FindSegment(session.Graph, i, j);
     if (segment == nullptr) break;
     const tIndicator* feature = FindIndicator(*segment, k);
     if (feature == nullptr) break;
+    if (IsOnTop(features, *feature) != onTop) continue;
     session.Frame.Feature = k;
     canvas.SetPenWidth(feature->PenWidth);
     DispatchFeature(features, FeatureCall{session, canvas, i, j, k});
   }
   session.Frame.Feature = 0;
+}
+
+// Legends come last, so that nothing is drawn over them; the render frame
+// still describes the last segment drawn.
+void DrawOnTop(Session& session, Canvas& canvas, const FeatureTable& features) {
+  for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i)
+    for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j)
+      DrawFeatures(session, canvas, features, i, j, true);
 }
 
 }  // namespace
@@ -133,6 +149,7 @@ void OrbiskToBM(Session& session, Canvas& canvas) {
 
 void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) {
   session.Frame.OutlinePointsLeft = MaxOutlinePointsPerPass;
+  session.Frame.RingsOuter = 0;
   const PassLayout layout = SetUp(session, canvas);
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i) {
     if (static_cast<std::size_t>(i) >= session.Graph.Bands.size()) break;
@@ -142,6 +159,7 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
       DrawFeatures(session, canvas, features, i, j);
     }
   }
+  DrawOnTop(session, canvas, features);
   if (session.Frame.OutlinePointsLeft < 0) {
     session.AddLog("Limit: more than " + std::to_string(MaxOutlinePointsPerPass) +
                    " outline points in one render; the rest was drawn with straight edges");

@@ -157,6 +157,7 @@ void StoreBlockFeature(Reading& r, const FeatureType& type) {
   f.R2 = type.Numbers.R2;
   const std::int32_t band = s.Reader.TheBand, segment = s.Reader.TheSegment;
   f.List = CollectBlock(r, type.LineForm == BlockLineForm::HeatMapKeys);
+  if (type.KeepsFont) f.Name = s.Reader.TheFont.text;
   StoreIn(s, band, segment, std::move(f));
 }
 

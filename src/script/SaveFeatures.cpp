@@ -23,11 +23,14 @@ void BrushLine(ScriptLines& w, const tIndicator& f) {
   w.Text("brush.color=").Colour(f.BColor).End();
 }
 
+void FontLine(ScriptLines& w, std::string_view font) {
+  w.Line(FeatureFont2Font(font.empty() ? EmptyShortForm : font));
+}
+
 void WriteText(ScriptLines& w, const tIndicator& f) {
   const TextFields t = TextOf(f);
   std::string_view text = t.FontAndText;
-  const std::string_view font = GetArgument(text, "|");
-  w.Line(FeatureFont2Font(font.empty() ? EmptyShortForm : font));
+  FontLine(w, GetArgument(text, "|"));
   w.Text("feature=type:text;").Pair(t.Angle, t.Radius).Text(",").Text(text).End();
 }
 
@@ -68,6 +71,7 @@ void WriteRadiusLine(ScriptLines& w, const tIndicator& f) {
 void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
   PenLines(w, f);
   BrushLine(w, f);
+  if (type.KeepsFont) FontLine(w, f.Name);
   w.Text("feature=type:").Text(type.Word).End();
   std::string_view list = f.List;
   bool closed = false;
