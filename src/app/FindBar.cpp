@@ -21,6 +21,20 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 
 }  // namespace
 
+QTextCursor FindWrapping(QTextDocument* document, const QString& text, const QTextCursor& from,
+                         bool backwards) {
+  if (text.isEmpty()) return {};
+  const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward
+                                                   : QTextDocument::FindFlags();
+  QTextCursor found = document->find(text, from, flags);
+  if (found.isNull()) {  // once more from the other end
+    QTextCursor start(document);
+    if (backwards) start.movePosition(QTextCursor::End);
+    found = document->find(text, start, flags);
+  }
+  return found;
+}
+
 TFindBar::TFindBar(TScriptEditor* editor, QWidget* parent) : QWidget(parent), Editor_(editor) {
   setObjectName(QStringLiteral("Bar_Find"));
   auto* row = new QHBoxLayout(this);
@@ -79,14 +93,7 @@ void TFindBar::Enter() {
 bool TFindBar::FindNext(bool backwards) {
   const QString text = Find_->text();
   if (text.isEmpty()) return false;
-  const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward
-                                                   : QTextDocument::FindFlags();
-  QTextCursor found = Editor_->document()->find(text, Editor_->textCursor(), flags);
-  if (found.isNull()) {  // once more from the other end
-    QTextCursor start(Editor_->document());
-    if (backwards) start.movePosition(QTextCursor::End);
-    found = Editor_->document()->find(text, start, flags);
-  }
+  const QTextCursor found = FindWrapping(Editor_->document(), text, Editor_->textCursor(), backwards);
   Result_->setText(found.isNull() ? QStringLiteral("not found") : QString());
   if (found.isNull()) return false;
   Editor_->setTextCursor(found);

@@ -1,15 +1,22 @@
 #pragma once
 // The editor's find bar: find (Ctrl+F), find and replace (Ctrl+H) and go
 // to line (Ctrl+L), shown under the editor; Escape hides it.
+#include <QTextCursor>
 #include <QWidget>
 
 class QLabel;
+class QTextDocument;
 class QLineEdit;
 class QPushButton;
 
 namespace orbisk {
 
 class TScriptEditor;
+
+// The next (or previous) occurrence of `text` after (or before) `from`, once
+// more from the other end when there is none; null when the text is absent.
+QTextCursor FindWrapping(QTextDocument* document, const QString& text, const QTextCursor& from,
+                         bool backwards);
 
 class TFindBar final : public QWidget {
   Q_OBJECT

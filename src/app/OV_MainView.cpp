@@ -3,16 +3,14 @@
 #include <optional>
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QUrl>
 
-#include "app/HelpPage.h"
+#include "app/HelpWindow.h"
 #include "app/HitText.h"
 #include "app/OV_Main.h"
 #include "app/PlotView.h"
@@ -158,11 +156,13 @@ void TForm_Orbisk::ApplyToolItem(QTreeWidgetItem* item) {
   Rerender();
 }
 
+// One help window, kept (with its find text and place) once opened.
 void TForm_Orbisk::ShowHelp() {
-  const QString page = HelpPagePath();
-  if (page.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-    Dialogs_->ShowError("The help page could not be opened.", "Orbisk");
-  }
+  auto* help = findChild<THelpWindow*>(QStringLiteral("Form_Help"));
+  if (help == nullptr) help = new THelpWindow(this);
+  help->show();
+  help->raise();
+  help->activateWindow();
 }
 
 void TForm_Orbisk::ShowInfo() {
