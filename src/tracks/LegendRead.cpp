@@ -1,4 +1,5 @@
 // Reading a legend block, and the entries series bring with "legend=".
+#include <tuple>
 #include <utility>
 
 #include "model/FeatureTypes.h"
@@ -117,6 +118,19 @@ bool XYSeriesItem(const tIndicator& feature, LegendItem& item) {
   return LegendText(feature, item.Text);
 }
 
+// A genome plot repeats a series once per chromosome: the same entry is
+// shown once.
+bool SameItem(const LegendItem& a, const LegendItem& b) {
+  return std::tie(a.What, a.Colours, a.Outline, a.Low, a.High, a.Text) ==
+         std::tie(b.What, b.Colours, b.Outline, b.Low, b.High, b.Text);
+}
+
+void AddOnce(std::vector<LegendItem>& items, LegendItem item) {
+  for (const LegendItem& known : items)
+    if (SameItem(known, item)) return;
+  items.push_back(std::move(item));
+}
+
 // The types whose blocks take a "legend=" line. The genome track adds its
 // row here when it lands.
 struct LegendSource {
@@ -158,7 +172,7 @@ std::vector<LegendItem> SeriesLegendItems(const Session& session) {
       const tSegment& segment = graph.Bands[i].Segments[j];
       for (std::int32_t k = 1; k <= segment.IndicatorNum; ++k) {
         LegendItem item;
-        if (SeriesLegendItem(segment.Indicators[k], item)) items.push_back(std::move(item));
+        if (SeriesLegendItem(segment.Indicators[k], item)) AddOnce(items, std::move(item));
       }
     }
   }

@@ -74,12 +74,15 @@ TEST(Legend, ColourBarRunsFromItsFirstToItsLastColour) {
 TEST(Legend, SeriesBringTheirColours) {
   Session s;
   ASSERT_TRUE(ParseGraph(
-      s, "qx-orbisk\ngraph.bandnum=2\nband=band:all\nband.segmentnumber=1\n"
+      s, "qx-orbisk\ngraph.bandnum=2\nband=band:all\nband.segmentnumber=2\n"
          "band=band:2\nsegment=segment:1\npen.color=lime\nfeature=type:xyseries\nydata=1;2\n"
          "legend=GC Content\n//\nband=band:1\nsegment=segment:1\nbrush.color=red\n"
          "pen.color=blue\nfeature=type:barseries\nydata=1;2\nLegend=Copy Number\n//\n"
          "feature=type:heatmap\nPalette=Blue,White,Red\nScale=0,8\nDim=1,1\nrd1=3\n"
-         "Legend=Expression\n//\nfeature=type:heatmap\nDim=1,1\nrd1=3\n//\n"));
+         "Legend=Expression\n//\nfeature=type:heatmap\nDim=1,1\nrd1=3\n//\n"
+         // The same series on another chromosome adds nothing.
+         "segment=segment:2\nfeature=type:heatmap\nPalette=Blue,White,Red\nScale=0,8\n"
+         "Legend=Expression\n//\n"));
   const std::vector<LegendItem> items = SeriesLegendItems(s);
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(std::tie(items[0].What, items[0].Text), std::tuple(LegendItem::Swatch, "Copy Number"));
