@@ -16,12 +16,18 @@ constexpr std::array<std::pair<std::string_view, Colour>, 17> Names{{
     {"none", ColourNone},
 }};
 
+// The value of a colour name (the word already lower-cased), or null.
+const Colour* NamedColour(std::string_view word) {
+  for (const auto& [name, value] : Names)
+    if (word == name) return &value;
+  return nullptr;
+}
+
 }  // namespace
 
 Colour ValueToColor(std::string_view text) {
   const std::string word = LowerAscii(TrimBlanks(text));
-  for (const auto& [name, value] : Names)
-    if (word == name) return value;
+  if (const Colour* named = NamedColour(word)) return *named;
   if (!StartsWith(word, "rgb(")) return FallbackColour;
   std::string_view rest = std::string_view(word).substr(4);
   std::string_view inner = GetArgument(rest, ")");
@@ -29,6 +35,11 @@ Colour ValueToColor(std::string_view text) {
   const std::int32_t green = ReadInt(GetArgument(inner, ","));
   const std::int32_t blue = ReadInt(GetArgument(inner, ","));
   return MakeColour(red, green, blue);
+}
+
+bool IsColourText(std::string_view text) {
+  const std::string word = LowerAscii(TrimBlanks(text));
+  return NamedColour(word) != nullptr || StartsWith(word, "rgb(");
 }
 
 RGBBytes TColor2RGB(Colour c) {

@@ -25,6 +25,10 @@ struct RGBBytes {
 // Reads script colour notation: the seventeen names, "none", "rgb(r,g,b)".
 Colour ValueToColor(std::string_view text);
 
+// True for the texts ValueToColor reads as they are (a name, "none", the
+// "rgb(" form), false for those that give the fallback colour.
+bool IsColourText(std::string_view text);
+
 // Splits a colour into its three bytes; the top byte is ignored.
 RGBBytes TColor2RGB(Colour c);
 

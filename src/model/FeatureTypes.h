@@ -24,8 +24,9 @@ enum IType : std::int32_t {
   ITypeXYSeries = 10,
   ITypeConnector = 11,
   // Taken by types under way, so that their branches do not collide:
-  // 12 "track", 14 "labels".
+  // 12 "track".
   ITypeLegend = 13,
+  ITypeLabels = 14,
 };
 
 // Marker symbols; a marker keeps its symbol's number as decimal text in List.

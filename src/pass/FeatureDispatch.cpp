@@ -7,6 +7,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "pass/FeatureRoutines.h"
+#include "pass/LabelsFeature.h"
 #include "pass/PassProblems.h"
 #include "render/SegmentAccess.h"
 
@@ -25,7 +26,8 @@ constexpr TypeRoutine Routines[] = {
     {ITypeText, DrawTextFeature},          {ITypeArc, DrawArcFeature},
     {ITypeRadius, DrawRadiusFeature},      {ITypeHeatMap, DrawHeatMapFeature},
     {ITypeBarSeries, DrawBarSeriesFeature}, {ITypeXYSeries, DrawXYSeriesFeature},
-    {ITypeConnector, DrawConnectorFeature},  {ITypeLegend, DrawLegendFeature},
+    {ITypeConnector, DrawConnectorFeature}, {ITypeLegend, DrawLegendFeature},
+    {ITypeLabels, DrawLabelsFeature},
 };
 
 FeatureRoutine RoutineOf(std::int32_t code) {

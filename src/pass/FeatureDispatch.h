@@ -13,6 +13,7 @@
 namespace orbisk {
 
 class Canvas;
+struct LabelLayer;
 struct Session;
 
 // What a feature routine is handed: indexes, never references into the
@@ -24,6 +25,9 @@ struct FeatureCall {
   std::int32_t Band = 0;
   std::int32_t Segment = 0;
   std::int32_t Feature = 0;
+  // Where the labels features of the pass gather their labels, which the
+  // pass draws after every band; null: labels are not drawn.
+  LabelLayer* Labels = nullptr;
 };
 
 using FeatureRoutine = void (*)(const FeatureCall& call);

@@ -10,6 +10,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "pass/FeatureDispatch.h"
+#include "pass/LabelsFeature.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 
@@ -119,7 +120,7 @@ bool IsOnTop(const FeatureTable& features, const tIndicator& feature) {
 // turn (onTop false) or after everything (onTop true). Everything is fetched
 // by index on each step: a copy request may replace this segment's storage.
 void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features, std::int32_t i,
-                  std::int32_t j, bool onTop = false) {
+                  std::int32_t j, LabelLayer& labels, bool onTop = false) {
   for (std::int32_t k = 1;; ++k) {
     tSegment* segment = FindSegment(session.Graph, i, j);
     if (segment == nullptr) break;
@@ -128,17 +129,18 @@ void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features
     if (IsOnTop(features, *feature) != onTop) continue;
     session.Frame.Feature = k;
     canvas.SetPenWidth(feature->PenWidth);
-    DispatchFeature(features, FeatureCall{session, canvas, i, j, k});
+    DispatchFeature(features, FeatureCall{session, canvas, i, j, k, &labels});
   }
   session.Frame.Feature = 0;
 }
 
-// Legends come last, so that nothing is drawn over them; the render frame
-// still describes the last segment drawn.
-void DrawOnTop(Session& session, Canvas& canvas, const FeatureTable& features) {
+// Legends come last, after the labels too, so that nothing is drawn over
+// them; the render frame still describes the last segment drawn.
+void DrawOnTop(Session& session, Canvas& canvas, const FeatureTable& features,
+               LabelLayer& labels) {
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i)
     for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j)
-      DrawFeatures(session, canvas, features, i, j, true);
+      DrawFeatures(session, canvas, features, i, j, labels, true);
 }
 
 }  // namespace
@@ -151,15 +153,18 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
   session.Frame.OutlinePointsLeft = MaxOutlinePointsPerPass;
   session.Frame.RingsOuter = 0;
   const PassLayout layout = SetUp(session, canvas);
+  LabelLayer labels;
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i) {
     if (static_cast<std::size_t>(i) >= session.Graph.Bands.size()) break;
     const BandLayout b = DrawBand(session, canvas, layout, session.Graph.Bands[i]);
     for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j) {
       DrawSegment(session, canvas, b, i, j);
-      DrawFeatures(session, canvas, features, i, j);
+      DrawFeatures(session, canvas, features, i, j, labels);
     }
   }
-  DrawOnTop(session, canvas, features);
+  // Labels go on top of every ring and sector, so that nothing hides them.
+  PlotLabelLayer(canvas, labels, session.Log);
+  DrawOnTop(session, canvas, features, labels);
   if (session.Frame.OutlinePointsLeft < 0) {
     session.AddLog("Limit: more than " + std::to_string(MaxOutlinePointsPerPass) +
                    " outline points in one render; the rest was drawn with straight edges");

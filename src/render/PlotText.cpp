@@ -74,12 +74,6 @@ TextPlacement Place(std::int32_t mode, float A, float R, float L, float H) {
   return {x1 - L / 2, y1 - H / 2, 0};  // horizontal, centred on the anchor
 }
 
-void LogCut(LogSink* log, std::size_t size) {
-  if (log == nullptr) return;
-  log->Add("Limit: text of " + std::to_string(size) + " bytes cut to " +
-           std::to_string(MaxTextBytes) + " bytes");
-}
-
 }  // namespace
 
 void PlotText(Canvas& canvas, std::int32_t Mode, float X, float Y, float A, float R,
@@ -97,10 +91,7 @@ void PlotText(Canvas& canvas, std::int32_t Mode, float X, float Y, float A, floa
     text = TheList.substr(bar + 1);
   }
   if (text.empty()) return;
-  if (text.size() > MaxTextBytes) {
-    LogCut(log, text.size());
-    text = CutText(text);
-  }
+  text = CutToTextLimit(text, log);
   if (curved) {
     canvas.SetBrushClear();
     PlotCurvedText(canvas, X, Y, A, R, text, flags);
@@ -118,6 +109,15 @@ void PlotText(Canvas& canvas, std::int32_t Mode, float X, float Y, float A, floa
   RotateText(text, canvas, font.Size, RoundToInt(static_cast<double>(X) + p.X1),
              RoundToInt(static_cast<double>(Y) + p.Y1), p.Rotation, font.Color, flags.Bold,
              flags.Italic, flags.Underline, flags.StrikeOut);
+}
+
+std::string_view CutToTextLimit(std::string_view text, LogSink* log) {
+  if (text.size() <= MaxTextBytes) return text;
+  if (log != nullptr) {
+    log->Add("Limit: text of " + std::to_string(text.size()) + " bytes cut to " +
+             std::to_string(MaxTextBytes) + " bytes");
+  }
+  return CutText(text);
 }
 
 void RotateText(std::string_view Text, Canvas& canvas, std::int32_t Height, std::int32_t x,

@@ -27,6 +27,10 @@ inline constexpr std::int32_t TextAlong = 5;       // "A", drawn as horizontal
 void PlotText(Canvas& canvas, std::int32_t Mode, float X, float Y, float A, float R,
               std::string_view TheList, LogSink* log = nullptr);
 
+// `text` cut to MaxTextBytes at a character boundary, with a "Limit:" line
+// to `log` (when given) if it was longer.
+std::string_view CutToTextLimit(std::string_view text, LogSink* log);
+
 // Draws Text with the top-left corner of its unrotated box at (x, y), turned
 // Rotation degrees counter-clockwise about that corner (to a tenth of a
 // degree), in the canvas font's face with a character cell Height pixels

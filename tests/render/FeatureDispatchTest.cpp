@@ -48,7 +48,7 @@ std::int32_t UnusedCode() { return FeatureTypes().back().Code + 1; }
 
 TEST(FeatureTable, HasOneEntryPerTypeCode) {
   const FeatureTable& t = StandardFeatureTable();
-  for (std::int32_t code : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+  for (std::int32_t code : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) {
     const FeatureEntry* e = t.Find(code);
     ASSERT_NE(e, nullptr) << code;
     EXPECT_EQ(e->IType, code);

@@ -195,3 +195,77 @@ bool OrderKept(std::span<const double> anchors, std::span<const double> angles) 
 }
 
 }  // namespace orbisk::testing
+
+#include "canvas/RecordingCanvas.h"
+
+namespace orbisk::testing {
+namespace {
+
+double Cross(Point2 o, Point2 a, Point2 b) {
+  return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+bool ProperCross(Point2 a, Point2 b, Point2 c, Point2 d) {
+  const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+struct Piece {
+  std::size_t Line;
+  Point2 A, B;
+};
+
+}  // namespace
+
+Quad DrawnTextQuad(const CanvasCall& call, double width) {
+  const double r = call.Rotation * Radians;
+  const Point2 d{std::cos(r), -std::sin(r)}, n{std::sin(r), std::cos(r)};
+  const Point2 p{static_cast<double>(call.Points[0].X), static_cast<double>(call.Points[0].Y)};
+  const double h = call.CellHeight;
+  return {{p,
+           {p.X + d.X * width, p.Y + d.Y * width},
+           {p.X + d.X * width + n.X * h, p.Y + d.Y * width + n.Y * h},
+           {p.X + n.X * h, p.Y + n.Y * h}}};
+}
+
+std::vector<std::vector<Point2>> RecordedPolylines(std::span<const CanvasCall> calls) {
+  std::vector<std::vector<Point2>> lines;
+  for (const CanvasCall& c : calls) {
+    const Point2 p{static_cast<double>(c.Points[0].X), static_cast<double>(c.Points[0].Y)};
+    if (c.What == CanvasCall::MoveTo) lines.push_back({p});
+    if (c.What == CanvasCall::LineTo && !lines.empty()) lines.back().push_back(p);
+  }
+  return lines;
+}
+
+std::string FirstPolylineCrossing(std::span<const std::vector<Point2>> lines, double sameStart) {
+  std::vector<Piece> pieces;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t k = 1; k < lines[i].size(); ++k) pieces.push_back({i, lines[i][k - 1], lines[i][k]});
+  }
+  std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const Piece& p = pieces[k];
+    const auto x0 = static_cast<std::int64_t>(std::floor(std::min(p.A.X, p.B.X) / Cell));
+    const auto x1 = static_cast<std::int64_t>(std::floor(std::max(p.A.X, p.B.X) / Cell));
+    const auto y0 = static_cast<std::int64_t>(std::floor(std::min(p.A.Y, p.B.Y) / Cell));
+    const auto y1 = static_cast<std::int64_t>(std::floor(std::max(p.A.Y, p.B.Y) / Cell));
+    for (auto cx = x0; cx <= x1; ++cx) {
+      for (auto cy = y0; cy <= y1; ++cy) {
+        auto& cell = cells[Key(cx, cy)];
+        for (const std::size_t other : cell) {
+          const Piece& q = pieces[other];
+          const Point2 a = lines[q.Line][0], b = lines[p.Line][0];
+          if (q.Line != p.Line && std::hypot(a.X - b.X, a.Y - b.Y) > sameStart &&
+              ProperCross(p.A, p.B, q.A, q.B)) {
+            return Pair(q.Line, p.Line);
+          }
+        }
+        cell.push_back(k);
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace orbisk::testing

@@ -43,3 +43,26 @@ std::string FirstLeaderThroughBox(std::span<const Leader> leaders, std::span<con
 bool OrderKept(std::span<const double> anchors, std::span<const double> angles);
 
 }  // namespace orbisk::testing
+
+namespace orbisk {
+struct CanvasCall;
+}
+
+namespace orbisk::testing {
+
+// The box a recorded text call covers: `width` along its rotated reading
+// direction from its top-left corner, its cell height down.
+Quad DrawnTextQuad(const CanvasCall& call, double width);
+
+// The recorded polylines: each MoveTo with the LineTos after it.
+std::vector<std::vector<Point2>> RecordedPolylines(std::span<const CanvasCall> calls);
+
+// The first pair of polylines (by index) whose pieces cross properly (each
+// passes strictly through the other; touching and lying along one another
+// do not count), as "i j"; empty when none. Lines whose first points lie
+// within `sameStart` pixels start in one spot of the picture, where rounding
+// to pixels may swap them; they are not compared.
+std::string FirstPolylineCrossing(std::span<const std::vector<Point2>> lines,
+                                  double sameStart = 0);
+
+}  // namespace orbisk::testing
