@@ -15,6 +15,16 @@ std::string MarkerSymbolText(MarkerSymbol symbol) {
   return std::to_string(static_cast<std::int32_t>(symbol));
 }
 
+MarkerSymbol SymbolOfWord(std::string_view word, MarkerSymbol current) {
+  using enum MarkerSymbol;
+  static constexpr std::pair<std::string_view, MarkerSymbol> Symbols[] = {
+      {"cir", Circle}, {"rect", Square}, {"tri", Triangle}, {"downtri", DownTriangle},
+      {"dia", Diamond}};
+  for (const auto& [prefix, symbol] : Symbols)
+    if (StartsWith(word, prefix)) return symbol;
+  return current;
+}
+
 CopyFields CopyRequestOf(const tIndicator& f) {
   return {RoundToInt(f.A1), RoundToInt(f.A2), {f.R1, f.R2}};
 }

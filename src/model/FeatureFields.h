@@ -15,6 +15,10 @@ namespace orbisk {
 MarkerSymbol MarkerSymbolOf(std::string_view list);
 std::string MarkerSymbolText(MarkerSymbol symbol);
 
+// The symbol a "symbol:" word names by its start ("cir", "rect", "tri",
+// "downtri", "dia"), or current for any other word.
+MarkerSymbol SymbolOfWord(std::string_view word, MarkerSymbol current);
+
 // The graph's R1, R2 as the reader last left them, kept by lines and copy
 // requests without meaning.
 struct RadiusPair {

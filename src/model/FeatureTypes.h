@@ -23,8 +23,7 @@ enum IType : std::int32_t {
   ITypeBarSeries = 9,
   ITypeXYSeries = 10,
   ITypeConnector = 11,
-  // Taken by types under way, so that their branches do not collide:
-  // 12 "track".
+  ITypeTrack = 12,  // a genome track read from a data file
   ITypeLegend = 13,
   ITypeLabels = 14,
 };
@@ -93,6 +92,11 @@ struct FeatureType {
   // Keeps the reader's font short form in Name; the writer writes it back
   // as a font line before the block.
   bool KeepsFont = false;
+  // Blocks only: stored once per selected band, in its last segment, whatever
+  // segment is selected, with the current font and the folder of the script
+  // being read kept in Name ("FONT|FOLDER"), so that it draws over the whole
+  // band and finds its data file beside the script.
+  bool WholeBand = false;
 };
 
 // Every type, in the order of their codes.

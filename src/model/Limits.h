@@ -35,6 +35,9 @@ inline constexpr std::int64_t MaxHeatMapCells = 1000000;
 // Points of one XY series: a million points are a few MB of script text and
 // far more markers than a picture has room for.
 inline constexpr std::int64_t MaxSeriesPoints = 1000000;
+// Rows one track keeps as they are (tiles, texts, links, and value rows of
+// segments not yet binned): far more than a picture shows apart.
+inline constexpr std::int64_t MaxTrackRows = 1000000;
 // Bytes of a script file the window loads into its editor. An editor with
 // more text than this no longer answers to typing; such graphs are for
 // orbisk-render.

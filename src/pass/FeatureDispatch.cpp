@@ -26,8 +26,8 @@ constexpr TypeRoutine Routines[] = {
     {ITypeText, DrawTextFeature},          {ITypeArc, DrawArcFeature},
     {ITypeRadius, DrawRadiusFeature},      {ITypeHeatMap, DrawHeatMapFeature},
     {ITypeBarSeries, DrawBarSeriesFeature}, {ITypeXYSeries, DrawXYSeriesFeature},
-    {ITypeConnector, DrawConnectorFeature}, {ITypeLegend, DrawLegendFeature},
-    {ITypeLabels, DrawLabelsFeature},
+    {ITypeConnector, DrawConnectorFeature}, {ITypeTrack, DrawTrackFeature},
+    {ITypeLegend, DrawLegendFeature},       {ITypeLabels, DrawLabelsFeature},
 };
 
 FeatureRoutine RoutineOf(std::int32_t code) {

@@ -15,6 +15,7 @@
 #include "tracks/HeatMap.h"
 #include "tracks/Legend.h"
 #include "tracks/PlotConnector.h"
+#include "tracks/PlotTrack.h"
 #include "tracks/PlotLineSeries.h"
 #include "tracks/TrackCall.h"
 
@@ -148,6 +149,12 @@ void DrawConnectorFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
   PlotConnector(TrackCallOf(call, *f), f->List);
+}
+
+void DrawTrackFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  PlotTrack(TrackCallOf(call, *f), f->List, f->Name);
 }
 
 // A legend without entries of its own shows those the series bring.

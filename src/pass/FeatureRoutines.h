@@ -29,6 +29,7 @@ void DrawHeatMapFeature(const FeatureCall& call);    // 8: hook for PlotHeatMap
 void DrawBarSeriesFeature(const FeatureCall& call);  // 9: hook for PlotBarSeries
 void DrawXYSeriesFeature(const FeatureCall& call);   // 10: hook for PlotLineSeries
 void DrawConnectorFeature(const FeatureCall& call);  // 11: hook for PlotConnector
+void DrawTrackFeature(const FeatureCall& call);      // 12: PlotTrack
 void DrawLegendFeature(const FeatureCall& call);     // 13: PlotLegend, above everything
 
 }  // namespace orbisk

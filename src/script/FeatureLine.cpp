@@ -8,6 +8,7 @@
 #include "model/FeatureFields.h"
 #include "model/ScriptText.h"
 #include "script/BlockCollect.h"
+#include "script/FlowControl.h"
 #include "script/ReadProblems.h"
 #include "script/Reading.h"
 
@@ -146,6 +147,19 @@ void UseData(Session& s, std::string_view data, std::string_view& items) {
   }
 }
 
+// A whole-band block goes into the last segment of the band (of every band
+// with "band:all"), so that it draws over all the band's sectors.
+void StoreInBands(Session& s, std::int32_t band, const NewIndicator& f) {
+  const auto store = [&s, &f](std::int32_t b) {
+    AddIndicator(s.Graph, b, s.Graph.Bands[static_cast<std::size_t>(b)].SegmentNumber, f, s.Log);
+  };
+  if (band == AllSelected) {
+    for (std::int32_t b = 1; b <= s.Graph.BandNum; ++b) store(b);
+  } else if (s.Graph.HasBand(band)) {
+    store(band);
+  }
+}
+
 // A block is stored in the band and segment selected before its line, with
 // the numbers and colours of its row and the lines that follow.
 void StoreBlockFeature(Reading& r, const FeatureType& type) {
@@ -156,8 +170,11 @@ void StoreBlockFeature(Reading& r, const FeatureType& type) {
   f.R1 = type.Numbers.R1;
   f.R2 = type.Numbers.R2;
   const std::int32_t band = s.Reader.TheBand, segment = s.Reader.TheSegment;
+  if (type.WholeBand)
+    f.Name = s.Reader.TheFont.text + "|" + (r.Run != nullptr ? r.Run->Folder : s.ScriptFolder);
   f.List = CollectBlock(r, type.LineForm == BlockLineForm::HeatMapKeys);
   if (type.KeepsFont) f.Name = s.Reader.TheFont.text;
+  if (type.WholeBand) return StoreInBands(s, band, f);
   StoreIn(s, band, segment, std::move(f));
 }
 
@@ -166,16 +183,6 @@ void ReadType(Reading& r, std::string_view word) {
   if (type == nullptr) return;
   r.S.Reader.TheIndicator = type->Code;
   if (type->Block) StoreBlockFeature(r, *type);
-}
-
-MarkerSymbol SymbolOfWord(std::string_view value, MarkerSymbol current) {
-  using enum MarkerSymbol;
-  static constexpr std::pair<std::string_view, MarkerSymbol> Symbols[] = {
-      {"cir", Circle}, {"rect", Square}, {"tri", Triangle}, {"downtri", DownTriangle},
-      {"dia", Diamond}};
-  for (const auto& [prefix, symbol] : Symbols)
-    if (StartsWith(value, prefix)) return symbol;
-  return current;
 }
 
 void ReadItem(Reading& r, std::string_view key, std::string_view value, std::string_view& items) {

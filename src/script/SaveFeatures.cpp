@@ -72,6 +72,10 @@ void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
   PenLines(w, f);
   BrushLine(w, f);
   if (type.KeepsFont) FontLine(w, f.Name);
+  // A whole-band block's texts take the font it was read with (kept before
+  // "|" in Name).
+  const std::string_view font = std::string_view(f.Name).substr(0, f.Name.find('|'));
+  if (type.WholeBand && !font.empty()) w.Line(FeatureFont2Font(font));
   w.Text("feature=type:").Text(type.Word).End();
   std::string_view list = f.List;
   bool closed = false;

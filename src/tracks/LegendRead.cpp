@@ -10,6 +10,7 @@
 #include "tracks/BlockText.h"
 #include "tracks/HeatMap.h"
 #include "tracks/Legend.h"
+#include "tracks/TrackSettings.h"
 
 namespace orbisk {
 namespace {
@@ -131,8 +132,27 @@ void AddOnce(std::vector<LegendItem>& items, LegendItem item) {
   items.push_back(std::move(item));
 }
 
-// The types whose blocks take a "legend=" line. The genome track adds its
-// row here when it lands.
+// A genome track: a heat map its palette as a colour bar (its end values
+// only when "scale=" gives them: the automatic scale needs the data file),
+// a line its pen colour, the others their brush colour.
+bool TrackItem(const tIndicator& feature, LegendItem& item) {
+  const TrackSettings settings = ReadTrackSettings(feature.List);
+  if (settings.Style == TrackStyle::Heatmap) {
+    item.What = LegendItem::ColourBar;
+    item.Colours = settings.Palette.Colours;
+    if (settings.Scale) {
+      item.Low = NumberText(settings.Scale->first);
+      item.High = NumberText(settings.Scale->second);
+    }
+  } else {
+    const bool line = settings.Style == TrackStyle::Line;
+    item.Colours = {line ? feature.PColor : feature.BColor};
+    item.Outline = feature.PColor;
+  }
+  return LegendText(feature, item.Text);
+}
+
+// The types whose blocks take a "legend=" line.
 struct LegendSource {
   std::int32_t Code;
   bool (*Read)(const tIndicator&, LegendItem&);
@@ -142,6 +162,7 @@ constexpr LegendSource Sources[] = {
     {ITypeHeatMap, HeatMapItem},
     {ITypeBarSeries, BarSeriesItem},
     {ITypeXYSeries, XYSeriesItem},
+    {ITypeTrack, TrackItem},
 };
 
 }  // namespace

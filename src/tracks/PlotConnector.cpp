@@ -12,6 +12,7 @@
 #include "model/Session.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
+#include "render/SegmentPlace.h"
 #include "tracks/ConnectorCurve.h"
 #include "tracks/ConnectorSettings.h"
 #include "tracks/TrackCall.h"
@@ -73,26 +74,13 @@ void SetSideAngleRes(const TrackCall& call, const Side& side) {
       (static_cast<double>(s.A2) - s.A1 - s.RightBorder) * frame.AngleRes / range);
 }
 
-// SR1, DY and SDR for segment S of band B, by the pass's layout rule, each
-// intermediate kept as a 32-bit float.
+// SR1, DY and SDR for segment S of band B, by the pass's layout rule.
 void SetRadiusParams(const TrackCall& call, std::int32_t B, std::int32_t S) {
-  Session& session = call.TheSession;
-  const tOrbisk& g = session.Graph;
-  const tBands& band = g.Bands[static_cast<std::size_t>(B)];
-  const tSegment& seg = band.Segments[static_cast<std::size_t>(S)];
-  const float R = static_cast<float>(std::min(call.OriX, call.OriY));
-  const float YRes = ToFloat(R / 100.0);
-  const float YOff = ToFloat(static_cast<double>(g.InBorder) * YRes);
-  const float Border = ToFloat(static_cast<double>(g.OutBorder) * YRes);
-  const float AllBandHeight = ToFloat(R - (static_cast<double>(YOff) + Border));
-  const float r1 = ToFloat(YOff + static_cast<double>(AllBandHeight) * band.R1 / 100.0);
-  const float r2 = ToFloat(YOff + static_cast<double>(AllBandHeight) * band.R2 / 100.0);
-  const float dr = ToFloat((static_cast<double>(r2) - r1) / 100.0 * (100.0 - band.OutSpacer));
-  RenderFrame& frame = session.Frame;
-  frame.SR1 = ToFloat(r1 + dr / 100.0 * (static_cast<double>(g.DR1) + seg.R1));
-  const float SR2 = ToFloat(r1 + dr / 100.0 * (static_cast<double>(g.DR1) + seg.R2));
-  frame.DY = ToFloat(static_cast<double>(SR2) - frame.SR1);
-  frame.SDR = ToFloat(static_cast<double>(seg.RDR2) - seg.RDR1);
+  const SegmentPlace place = PlaceOfSegment(call.TheSession, B, S, call.OriX, call.OriY);
+  RenderFrame& frame = call.TheSession.Frame;
+  frame.SR1 = place.SR1;
+  frame.DY = place.DY;
+  frame.SDR = place.SDR;
 }
 
 // origin + d, saturated to the int32 range.

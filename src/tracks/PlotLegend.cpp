@@ -8,6 +8,7 @@
 #include "render/PlotText.h"
 #include "render/TextShortForm.h"
 #include "tracks/Legend.h"
+#include "tracks/TrackSettings.h"
 
 namespace orbisk {
 namespace {
@@ -173,13 +174,9 @@ bool Overlaps(double left, double top, double w, double h, double cx, double cy,
 
 Colour ColourBarAt(const std::vector<Colour>& colours, double t) {
   if (colours.empty()) return ColourNone;
-  const double at = Clamp(t, 0, 1) * static_cast<double>(colours.size() - 1);
-  const std::size_t k = std::min(static_cast<std::size_t>(at), colours.size() - 1);
-  if (k + 1 >= colours.size()) return colours.back();
-  const double f = at - static_cast<double>(k);
-  const RGBBytes a = TColor2RGB(colours[k]), b = TColor2RGB(colours[k + 1]);
-  const auto mix = [f](int p, int q) { return RoundToInt(p + (q - p) * f); };
-  return MakeColour(mix(a.Red, b.Red), mix(a.Green, b.Green), mix(a.Blue, b.Blue));
+  TrackPalette blend;  // the blend a track's heat map colours with
+  blend.Colours = colours;
+  return blend.At(t);
 }
 
 LegendBox PlaceLegendBox(const LegendPlace& place, std::int32_t width, std::int32_t height,

@@ -95,6 +95,31 @@ TEST(Legend, SeriesBringTheirColours) {
 
   const tIndicator& bars = s.Graph.Bands[1].Segments[1].Indicators[1];
   EXPECT_EQ(ReadBarSeriesKeys(s, bars.List, nullptr).DataLines, "");
+  // Genome tracks: a heat map its palette, a line its pen, others their brush.
+  const struct {
+    const char* List;
+    LegendItem::Kind What;
+    std::vector<Colour> Colours;
+    const char* Low;
+  } tracks[] = {
+      {"style=heatmap|palette=blue,red|scale=0,50|legend=Depth|", LegendItem::ColourBar,
+       {Blue, Red}, "0"},
+      {"style=heatmap|palette=blue,red|legend=Depth|", LegendItem::ColourBar, {Blue, Red}, ""},
+      {"style=line|legend=Depth|", LegendItem::Swatch, {Blue}, ""},
+      {"style=scatter|legend=Depth|", LegendItem::Swatch, {Red}, ""},
+  };
+  for (const auto& t : tracks) {
+    tIndicator track;
+    track.IType = ITypeTrack;
+    track.BColor = Red;
+    track.PColor = Blue;
+    track.List = t.List;
+    LegendItem item;
+    ASSERT_TRUE(SeriesLegendItem(track, item)) << t.List;
+    EXPECT_EQ(std::tie(item.What, item.Colours, item.Low, item.Text),
+              std::tie(t.What, t.Colours, t.Low, "Depth"))
+        << t.List;
+  }
   // A heat map without a palette or scale shows the default ones.
   LegendItem plain;
   tIndicator heat;

@@ -1,0 +1,109 @@
+#include "genome/DataFile.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "model/IncludeSource.h"
+
+namespace orbisk {
+namespace {
+
+constexpr std::size_t Piece = std::size_t{1} << 18;
+
+bool RegularFile(const std::string& path, std::string& error) {
+  std::error_code code;
+  const auto status = std::filesystem::status(path, code);
+  if (code) {
+    error = code == std::errc::no_such_file_or_directory ? "No such file or directory"
+                                                          : code.message();
+    return false;
+  }
+  if (std::filesystem::is_directory(status)) error = "it is a folder";
+  else if (!std::filesystem::is_regular_file(status)) error = "it is not a regular file";
+  return error.empty();
+}
+
+}  // namespace
+
+struct DataLines::Gz {
+  gzFile File = nullptr;
+  ~Gz() {
+    if (File != nullptr) gzclose(File);
+  }
+};
+
+DataLines::DataLines() = default;
+DataLines::~DataLines() = default;
+
+bool DataLines::Open(const std::string& path, IncludeSource* host, std::string& error) {
+  if (host != nullptr) {
+    // A served text is small by the host's own limit; it is taken whole.
+    if (!host->Load(path, std::size_t{1} << 26, Served_, error)) return false;
+    Buffer_.swap(Served_);
+    End_ = true;
+    return true;
+  }
+  if (!RegularFile(path, error)) return false;
+  File_ = std::make_unique<Gz>();
+  File_->File = gzopen(path.c_str(), "rb");
+  if (File_->File == nullptr) {
+    error = errno != 0 ? std::strerror(errno) : "cannot be opened";
+    return false;
+  }
+  gzbuffer(File_->File, 1 << 17);
+  return true;
+}
+
+// Moves the unread part to the front and appends the next piece.
+bool DataLines::Fill() {
+  if (End_ || File_ == nullptr) return false;
+  Buffer_.erase(0, At_);
+  At_ = 0;
+  const std::size_t had = Buffer_.size();
+  Buffer_.resize(had + Piece);
+  const int got = gzread(File_->File, Buffer_.data() + had, static_cast<unsigned>(Piece));
+  if (got < 0) {
+    int code = 0;
+    Error_ = gzerror(File_->File, &code);
+  }
+  Buffer_.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+  if (got <= 0) End_ = true;
+  return got > 0;
+}
+
+// Drops the rest of a cut line, up to and including its line end.
+bool DataLines::SkipCutRest() {
+  while (SkipRest_) {
+    const std::size_t end = Buffer_.find('\n', At_);
+    if (end != std::string::npos) {
+      At_ = end + 1;
+      SkipRest_ = false;
+    } else {
+      At_ = Buffer_.size();
+      if (!Fill()) return false;
+    }
+  }
+  return true;
+}
+
+bool DataLines::Next(std::string_view& line) {
+  if (!SkipCutRest()) return false;
+  for (;;) {
+    const std::size_t end = Buffer_.find('\n', At_);
+    const bool whole = end != std::string::npos;
+    if (whole || Buffer_.size() - At_ >= MaxLine || (End_ && At_ < Buffer_.size())) {
+      const std::size_t stop = whole ? end : Buffer_.size();
+      line = std::string_view(Buffer_).substr(At_, std::min(stop - At_, MaxLine));
+      ++Number_;
+      At_ = whole ? end + 1 : At_ + line.size();
+      SkipRest_ = !whole;
+      return true;
+    }
+    if (!Fill() && At_ >= Buffer_.size()) return false;
+  }
+}
+
+}  // namespace orbisk

@@ -1,0 +1,87 @@
+#include "genome/TrackRow.h"
+
+#include "genome/GenomeText.h"
+#include "genome/Karyotype.h"
+#include "model/ScriptText.h"
+
+namespace orbisk {
+namespace {
+
+using Fields = std::vector<std::string_view>;
+
+bool IsOptionList(std::string_view field) { return field.find('=') != std::string_view::npos; }
+
+// "(r,g,b)" as rgb; everything else as a colour of the script language.
+Colour RowColour(std::string_view text) {
+  if (StartsWith(text, "(")) return ValueToColor("rgb" + std::string(text));
+  return ValueToColor(text);
+}
+
+bool Interval(std::string_view chrom, std::string_view start, std::string_view end,
+              std::string_view& c, std::int64_t& s, std::int64_t& e) {
+  c = chrom;
+  return ReadPosition(start, s) && ReadPosition(end, e);
+}
+
+RowFault KaryotypeRow(const Fields& f, KaryotypeRows wanted, TrackRow& row) {
+  const bool band = f[0] == "band";
+  if (band != (wanted == KaryotypeRows::Bands)) return RowFault::Other;
+  if (f.size() < (band ? 7u : 6u)) return RowFault::Unreadable;
+  if (!Interval(band ? f[1] : f[2], f[4], f[5], row.Chrom, row.Start, row.End))
+    return RowFault::Unreadable;
+  row.Name = band ? f[2] : f[3];
+  if (band) {
+    row.Options.HasColour = true;
+    row.Options.Color = StainColour(LowerAscii(f[6]));
+  }
+  return RowFault::None;
+}
+
+}  // namespace
+
+void ReadRowOptions(std::string_view text, RowOptions& out) {
+  while (!text.empty()) {
+    std::string_view value = GetListItem(text, ',');
+    const std::string key = LowerAscii(TrimBlanks(GetArgument(value, "=")));
+    value = TrimBlanks(value);
+    if (key == "color" || key == "fill_color") {
+      out.HasColour = true;
+      out.Color = RowColour(value);
+    } else if (key == "size" || key == "thickness") {
+      out.HasSize = true;
+      out.Size = ReadNumber(value);
+    } else if (key == "z") {
+      out.Z = ReadNumber(value);
+    }
+  }
+}
+
+RowFault ReadIntervalRow(const Fields& f, std::int32_t valueColumn, KaryotypeRows karyotype,
+                         TrackRow& row) {
+  row = TrackRow{};
+  if (f.empty()) return RowFault::Unreadable;
+  if (f[0] == "band" || (f[0] == "chr" && f.size() > 1 && f[1] == "-"))
+    return KaryotypeRow(f, karyotype, row);
+  if (f.size() < 3 || !Interval(f[0], f[1], f[2], row.Chrom, row.Start, row.End))
+    return RowFault::Unreadable;
+  const std::size_t column = static_cast<std::size_t>(valueColumn);
+  if (column >= 1 && column <= f.size()) row.HasValue = ReadValue(f[column - 1], row.Value);
+  for (std::size_t i = 3; i < f.size(); ++i) {
+    double number = 0;
+    if (IsOptionList(f[i])) ReadRowOptions(f[i], row.Options);
+    else if (row.Name.empty() && !ReadValue(f[i], number)) row.Name = f[i];
+  }
+  return RowFault::None;
+}
+
+RowFault ReadLinkRow(const Fields& f, TrackRow& row) {
+  row = TrackRow{};
+  if (f.size() < 6 || !Interval(f[0], f[1], f[2], row.Chrom, row.Start, row.End) ||
+      !Interval(f[3], f[4], f[5], row.Chrom2, row.Start2, row.End2))
+    return RowFault::Unreadable;
+  for (std::size_t i = 6; i < f.size(); ++i)
+    if (IsOptionList(f[i])) ReadRowOptions(f[i], row.Options);
+  return RowFault::None;
+}
+
+}  // namespace orbisk

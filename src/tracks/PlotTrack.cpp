@@ -1,0 +1,121 @@
+#include "tracks/PlotTrack.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/ArithmeticFault.h"
+#include "model/Session.h"
+#include "canvas/Canvas.h"
+#include "render/PlotMarker.h"
+#include "render/SegmentAccess.h"
+#include "tracks/ConnectorSettings.h"
+#include "tracks/PlotConnector.h"
+#include "tracks/TrackCall.h"
+#include "tracks/TrackData.h"
+#include "tracks/TrackDraw.h"
+
+namespace orbisk {
+namespace {
+
+std::string ResolvePath(std::string_view folder, const std::string& file) {
+  const std::filesystem::path path{file};
+  if (folder.empty() || path.is_absolute()) return file;
+  return (std::filesystem::path{std::string(folder)} / path).string();
+}
+
+// The stretch of a link end in the connector's terms: a position of exactly
+// 0 would mean "the segment's own end", so it is moved off 0 by a hair.
+ConnectorEnd LinkEnd(std::int32_t band, std::int32_t segment, std::int64_t from,
+                     std::int64_t to) {
+  const auto position = [](std::int64_t p) {
+    return p == 0 ? 1e-30f : static_cast<float>(p);
+  };
+  return {band, segment, position(from), position(to), true};
+}
+
+// Pixels from the segment's inner edge to the track's base radius.
+std::int32_t AnchorDistance(const TrackDraw& d, std::int32_t segment) {
+  const SegmentPlace& p = d.Data.Segments[static_cast<std::size_t>(segment)].Place;
+  return RoundToInt(d.BasePixels(segment) - p.SR1);
+}
+
+void DrawLinks(TrackDraw& d) {
+  std::vector<TrackLink>& links = d.Data.Links;
+  std::stable_sort(links.begin(), links.end(),
+                   [](const TrackLink& a, const TrackLink& b) { return a.Z < b.Z; });
+  ConnectorSettings cs;
+  cs.Mode = d.Settings.Ribbons ? ConnectorPolygonBezier : ConnectorBezier;
+  cs.Pull = d.Settings.Pull;
+  for (const TrackLink& link : links) {
+    cs.Source = LinkEnd(d.Call.Band, link.Segment1, link.Start1, link.End1);
+    cs.Target = LinkEnd(d.Call.Band, link.Segment2, link.Start2, link.End2);
+    cs.Anchordistance1 = AnchorDistance(d, link.Segment1);
+    cs.Anchordistance2 = AnchorDistance(d, link.Segment2);
+    d.Call.TheCanvas.SetBrushColor(link.HasColour ? link.Color : d.Call.BrushColor);
+    d.Call.TheCanvas.SetPenColor(link.HasColour ? link.Color : d.Call.PenColor);
+    PlotConnectorShape(d.Call, cs);
+  }
+}
+
+void LogSummary(const TrackCall& call, const TrackSettings& t, const TrackData& data) {
+  const TrackSkips& k = data.Skips;
+  const std::pair<std::int64_t, const char*> reasons[] = {
+      {k.UnknownChromosome, "unknown chromosome"}, {k.Unreadable, "unreadable"},
+      {k.NoValue, "no value"}, {k.NoName, "no name"}, {k.Outside, "outside its chromosome"},
+      {k.OverLimit, "over the row limit"}};
+  std::string line = "track " + t.File + ": " + std::to_string(data.Rows) + " rows, " +
+                     std::to_string(k.Total()) + " skipped";
+  std::vector<std::string> parts;
+  for (const auto& [n, reason] : reasons)
+    if (n > 0) parts.push_back(std::to_string(n) + " " + reason);
+  if (parts.size() == 1) {
+    line += " (" + parts[0].substr(parts[0].find(' ') + 1) + ")";
+  } else if (!parts.empty()) {
+    line += " (" + parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) line += ", " + parts[i];
+    line += ")";
+  }
+  if (k.Hidden > 0) line += ", " + std::to_string(k.Hidden) + " hidden by rules";
+  call.TheSession.AddLog(line);
+}
+
+// Rows with their line numbers for the problems list, when the session
+// keeps one; counted either way.
+void NoProblem(void*, std::int64_t, const char*) {}
+
+}  // namespace
+
+std::string_view TrackFont(std::string_view context) {
+  return context.substr(0, std::min(context.find('|'), context.size()));
+}
+
+std::string_view TrackFolder(std::string_view context) {
+  const std::size_t bar = context.find('|');
+  return bar == std::string_view::npos ? std::string_view() : context.substr(bar + 1);
+}
+
+void PlotTrack(const TrackCall& call, std::string_view text, std::string_view context) {
+  const TrackSettings settings = ReadTrackSettings(text);
+  if (settings.File.empty()) {
+    call.TheSession.AddLog("track: no file line in the track block; nothing drawn");
+    return;
+  }
+  if (!call.TheSession.Graph.HasBand(call.Band)) return;
+  const std::string path = ResolvePath(TrackFolder(context), settings.File);
+  TrackData data = ReadTrackData(call.TheSession, call.Band, call.OriX, call.OriY, settings,
+                                 path, NoProblem, nullptr);
+  if (!data.Error.empty()) {
+    call.TheSession.AddLog("track " + settings.File + ": cannot be read: " + data.Error);
+    return;
+  }
+  TrackDraw draw{call, settings, data, TrackFont(context)};
+  if (settings.Style == TrackStyle::Links) DrawLinks(draw);
+  else DrawIntervals(draw);
+  call.TheCanvas.SetPenColor(call.PenColor);
+  call.TheCanvas.SetBrushColor(call.BrushColor);
+  LogSummary(call, settings, data);
+}
+
+}  // namespace orbisk

@@ -1,0 +1,174 @@
+// Genome tracks read from served files through the reader and drawn by the
+// real render pass onto the recording canvas. The layout puts the one band
+// between radius 250 and 500 about (500, 500), one degree per data unit,
+// with three chromosomes: chr1 0..1000 over 0..180 degrees, chr2 0..500
+// over 180..270 and chr3 0..500 over 270..360.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "canvas/RecordingCanvas.h"
+#include "model/IncludeSource.h"
+#include "model/LogSink.h"
+#include "model/Session.h"
+#include "pass/OrbiskToBM.h"
+#include "render/PolarGeometry.h"
+#include "script/ParseGraph.h"
+#include "script/SaveScript.h"
+
+namespace orbisk {
+namespace {
+
+class Served final : public IncludeSource {
+ public:
+  bool Load(const std::string& path, std::size_t, std::string& bytes, std::string& error) override {
+    const auto found = Files.find(path);
+    if (found == Files.end()) return error = "No such file or directory", false;
+    bytes = found->second;
+    return true;
+  }
+  std::map<std::string, std::string> Files;
+};
+
+constexpr Colour Brush = 0x00FF00;
+
+class GenomeTrack : public ::testing::Test {
+ protected:
+  GenomeTrack() {
+    S.Log = &Log;
+    S.Includes = &Files;
+    Files.Files["k.txt"] = "chr - hs1 1 0 1000 a\nchr - hs2 2 0 500 b\nchr - hs3 3 0 500 c\n";
+  }
+
+  // Draws one track block of `style` over `file` with the extra lines.
+  void Draw(const std::string& style, const std::string& rows, const std::string& more = "") {
+    Files.Files["data.txt"] = rows;
+    const std::string script =
+        "qx-orbisk\ngraph.inborder=0\ngraph.outborder=0\ngraph.bandspacer=0\n"
+        "graph.arc=360\ngraph.datarange=0,359.99\ngraph.bandnum=1\nband=band:1\n"
+        "band.radius=50,100\nband.karyotype=k.txt\nbrush.color=lime\npen.color=blue\n"
+        "feature=type:track\nfile=data.txt\nstyle=" + style + "\n" + more + "//\n";
+    ASSERT_TRUE(ParseGraph(S, script));
+    OrbiskToBM(S, Canvas);
+  }
+
+  std::vector<CanvasCall> Calls(CanvasCall::Kind kind, Colour brush) const {
+    std::vector<CanvasCall> out;
+    for (const CanvasCall& c : Canvas.Calls)
+      if (c.What == kind && c.Brush == brush) out.push_back(c);
+    return out;
+  }
+
+  // The arc is 359.99 degrees: chr1 starts at 0, chr2 at 179.995, chr3 at
+  // 269.9925, each 0.179995 degrees per base.
+  static CanvasPoint On(int chrom, double position, double radius) {
+    const double start[] = {0, 0, 179.995, 269.9925};
+    return At(start[chrom] + position * 0.179995, radius);
+  }
+
+  static CanvasPoint At(double angle, double radius) {
+    return PolarPoint(500, 500, AdjustAngle(static_cast<float>(angle)), radius);
+  }
+
+  static bool Has(const CanvasCall& c, CanvasPoint p) {
+    return std::find(c.Points.begin(), c.Points.end(), p) != c.Points.end();
+  }
+
+  bool Logged(const std::string& line) const {
+    return std::find(Log.Lines.begin(), Log.Lines.end(), line) != Log.Lines.end();
+  }
+
+  Served Files;
+  StringLog Log;
+  Session S;
+  RecordingCanvas Canvas;
+};
+
+// chr1 0..500 holds 50 on a scale of 0..100: 0..90 degrees, halfway up.
+TEST_F(GenomeTrack, ABedGraphRowIsABarACellAndAPoint) {
+  Draw("histogram", "chr1\t0\t500\t50\n", "scale=0,100\n");
+  auto bars = Calls(CanvasCall::Polygon, Brush);
+  ASSERT_EQ(bars.size(), 1u);
+  for (CanvasPoint p : {At(0, 250), At(90, 250), At(0, 375), At(90, 375)}) EXPECT_TRUE(Has(bars[0], p));
+
+  Draw("heatmap", "chr1\t0\t500\t50\n", "scale=0,100\npalette=black,white\n");
+  auto cells = Calls(CanvasCall::Polygon, MakeColour(128, 128, 128));
+  ASSERT_EQ(cells.size(), 1u);
+  for (CanvasPoint p : {At(0, 250), At(90, 500)}) EXPECT_TRUE(Has(cells[0], p));
+
+  Draw("scatter", "chr1\t0\t500\t50\n", "scale=0,100\nsize=4\n");
+  const auto points = Calls(CanvasCall::Ellipse, Brush);
+  ASSERT_EQ(points.size(), 1u);
+  const CanvasPoint centre = At(45, 375);
+  EXPECT_NEAR((points[0].Points[0].X + points[0].Points[1].X) / 2.0, centre.X, 1);
+  EXPECT_NEAR((points[0].Points[0].Y + points[0].Points[1].Y) / 2.0, centre.Y, 1);
+}
+
+TEST_F(GenomeTrack, NamesMatchAcrossPrefixesAndTheRestIsCounted) {
+  Draw("tiles", "1 0 100\nhs2 0 100\nChr3 0 100\nchrX 0 100\nchr1 x 100\n#note\nchr2 600 700\n");
+  EXPECT_EQ(Calls(CanvasCall::Polygon, Brush).size(), 3u);
+  EXPECT_TRUE(Logged("track data.txt: 6 rows, 3 skipped (1 unknown chromosome, 1 unreadable, "
+                     "1 outside its chromosome)"));
+  Draw("histogram", "chr1 0 100 5\nchr9 0 100 5\nchr1 100 200\n");
+  EXPECT_TRUE(Logged("track data.txt: 3 rows, 2 skipped (1 unknown chromosome, 1 no value)"));
+  Draw("histogram", "chr1 0 100 5\nchr9 0 100 5\n");
+  EXPECT_TRUE(Logged("track data.txt: 2 rows, 1 skipped (unknown chromosome)"));
+}
+
+TEST_F(GenomeTrack, RowOptionsAndRulesColourAndHide) {
+  Draw("histogram", "chr1 0 100 5 color=red\nchr1 100 200 50\nchr1 200 300 90\n",
+       "scale=0,100\nrule=80,100,hide\nrule=40,60,color=navy\n");
+  EXPECT_EQ(Calls(CanvasCall::Polygon, 0x0000FF).size(), 1u);  // red
+  EXPECT_EQ(Calls(CanvasCall::Polygon, 0x800000).size(), 1u);  // navy
+  EXPECT_TRUE(Calls(CanvasCall::Polygon, Brush).empty());
+  EXPECT_TRUE(Logged("track data.txt: 3 rows, 0 skipped, 1 hidden by rules"));
+}
+
+TEST_F(GenomeTrack, TilesStackSoThatNoneOverlap) {
+  Draw("tiles", "chr1 0 300\nchr1 100 400\nchr1 350 500\n");
+  const auto tiles = Calls(CanvasCall::Polygon, Brush);
+  ASSERT_EQ(tiles.size(), 3u);
+  EXPECT_TRUE(Has(tiles[0], At(0, 250)));      // row 1
+  EXPECT_TRUE(Has(tiles[1], On(1, 100, 375)));  // row 2 begins halfway up
+  EXPECT_TRUE(Has(tiles[2], On(1, 350, 250)));  // back in row 1
+}
+
+TEST_F(GenomeTrack, ARibbonFillsBetweenItsTwoIntervals) {
+  Draw("links", "chr1 100 200 chr2 100 200 color=red\nchr1 0 10 chr7 0 10\n");
+  const auto ribbons = Calls(CanvasCall::Polygon, 0x0000FF);
+  ASSERT_EQ(ribbons.size(), 1u);
+  // Both stretches lie on the inner edge.
+  for (CanvasPoint p : {On(1, 100, 250), On(1, 200, 250), On(2, 100, 250), On(2, 200, 250)})
+    EXPECT_TRUE(Has(ribbons[0], p)) << p.X << "," << p.Y;
+  EXPECT_TRUE(Logged("track data.txt: 2 rows, 1 skipped (unknown chromosome)"));
+}
+
+TEST_F(GenomeTrack, MoreRowsThanPixelsAreCombinedPerPixel) {
+  std::string rows;
+  for (int i = 0; i < 100000; ++i) rows += "chr2\t" + std::to_string(i % 500) + "\t" +
+                                         std::to_string(i % 500 + 1) + "\t" + std::to_string(i % 7) + "\n";
+  Draw("histogram", rows, "bin=max\n");
+  const auto bars = Calls(CanvasCall::Polygon, Brush);
+  // chr2's arc is 90 degrees at radius 500: about 786 pixels, one bar each at most.
+  EXPECT_GT(bars.size(), 100u);
+  EXPECT_LE(bars.size(), 786u);
+}
+
+TEST_F(GenomeTrack, TheWriterKeepsTheBlockAsWrittenAndItReadsBack) {
+  Draw("text", "chr1 0 100 TP53\n", "radius=110,110\n");
+  const std::string saved = SaveScript(S);
+  EXPECT_NE(saved.find("feature=type:track\r\nfile=data.txt\r\nstyle=text\r\nradius=110,110\r\n//\r\n"),
+            std::string::npos)
+      << saved;
+  Session again;
+  again.Includes = &Files;
+  ASSERT_TRUE(ParseGraph(again, saved));
+  EXPECT_EQ(SaveScript(again), saved);
+}
+
+}  // namespace
+}  // namespace orbisk
