@@ -7,12 +7,21 @@
 //   orbisk_bench_window [runs [script-file...]]
 //   orbisk_bench_window --memory   resident memory after 1 and after 100
 //                                  Updates of 10^5 markers
+//   orbisk_bench_window --live SCRIPT   with SCRIPT drawn (bench/genome/genome.py
+//                                  large): the hit test at every 10th pixel,
+//                                  then keys typed while live update renders
+//                                  it, each key's time and the longest time
+//                                  the window's thread was busy otherwise
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <time.h>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +33,7 @@
 #include <QTextBlock>
 
 #include "FakeDialogs.h"
+#include "app/LivePreview.h"
 #include "app/LogMemo.h"
 #include "app/OV_Main.h"
 
@@ -141,6 +151,137 @@ int MemoryRun(orbisk::TForm_Orbisk& window, orbisk::FakeDialogs& dialogs, const 
   return 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the calling thread: what the window's thread itself
+// spent, without the time other threads and programs held the processor.
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Median, 99th percentile and worst of `ms`, with how many there were.
+void ReportSpread(const char* what, std::vector<double> ms) {
+  if (ms.empty()) {
+    std::printf("%-44s none\n", what);
+    return;
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&ms](double part) { return ms[static_cast<std::size_t>(part * (ms.size() - 1))]; };
+  std::printf("%-44s %5zu: median %8.3f ms, 99th %8.3f ms, worst %8.3f ms\n", what, ms.size(),
+              at(0.5), at(0.99), ms.back());
+  std::fflush(stdout);
+}
+
+// One key into the editor, and all the window's thread does before it is
+// free again (the highlighting and the repaint included).
+double TypeKey(QWidget* editor, Qt::Key key, const QString& text, double* cpu = nullptr) {
+  const auto start = Clock::now();
+  const double cpuStart = ThreadMilliseconds();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(editor, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(editor, &release);
+  QApplication::processEvents();
+  if (cpu != nullptr) *cpu = ThreadMilliseconds() - cpuStart;
+  return MillisecondsSince(start);
+}
+
+// The longest turn of the window's event loop: how long a key pressed then
+// would have waited, and the processor time the thread itself spent.
+struct Turn {
+  double Wall = 0, Cpu = 0;
+  void Keep(const Turn& t) { Wall = std::max(Wall, t.Wall), Cpu = std::max(Cpu, t.Cpu); }
+};
+
+// The window left alone for `ms`.
+Turn Idle(int ms) {
+  Turn longest;
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < end) {
+    const auto start = Clock::now();
+    const double cpu = ThreadMilliseconds();
+    QApplication::processEvents();
+    longest.Keep({MillisecondsSince(start), ThreadMilliseconds() - cpu});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return longest;
+}
+
+// The hit test of a click or a hover at every 10th pixel of the picture.
+void HitRun(orbisk::TForm_Orbisk& window) {
+  const int width = window.BM().Width(), height = window.BM().Height();
+  std::vector<double> ms;
+  int found = 0;
+  for (int y = 0; y < height; y += 10) {
+    for (int x = 0; x < width; x += 10) {
+      const auto start = Clock::now();
+      found += window.Hits().At(x, y).has_value() ? 1 : 0;
+      ms.push_back(MillisecondsSince(start));
+    }
+  }
+  std::printf("hit index: %zu shapes; %d of %zu points hit a feature\n", window.Hits().Size(),
+              found, ms.size());
+  ReportSpread("hit test at a pixel", ms);
+}
+
+// Keys typed in a comment at the end of the script while live update
+// renders it: bursts of 20 keys 60 ms apart, each after a pause that lets a
+// render start.
+void LiveTyping(orbisk::TForm_Orbisk& window) {
+  int rendered = 0;
+  std::int64_t renderMs = 0;
+  QObject::connect(window.Live(), &orbisk::LivePreview::Rendered,
+                   [&](const std::shared_ptr<orbisk::LiveResult>& result) {
+                     ++rendered;
+                     renderMs = result->Milliseconds;
+                   });
+  window.SetLiveUpdate(true);
+  QPlainTextEdit* editor = window.ScriptEditor();
+  editor->setFocus();
+  editor->moveCursor(QTextCursor::End);
+  TypeKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+  TypeKey(editor, Qt::Key_NumberSign, QStringLiteral("#"));
+  std::vector<double> whileRendering, otherwise, cpu;
+  Turn busiest;
+  for (int burst = 0; burst < 6; ++burst) {
+    busiest.Keep(Idle(400));
+    for (int key = 0; key < 20; ++key) {
+      const bool running = window.Live()->Running();
+      double keyCpu = 0;
+      (running ? whileRendering : otherwise)
+          .push_back(TypeKey(editor, Qt::Key_A, QStringLiteral("a"), &keyCpu));
+      if (running) cpu.push_back(keyCpu);
+      busiest.Keep(Idle(60));
+    }
+  }
+  busiest.Keep(Idle(8000));  // the last render ends and is shown
+  window.SetLiveUpdate(false);
+  ReportSpread("key while a live render runs", whileRendering);
+  ReportSpread("  the same, processor time of the thread", cpu);
+  ReportSpread("key while no render runs", otherwise);
+  std::printf("longest turn of the window's thread between keys %.1f ms (processor time %.1f "
+              "ms); renders shown %d, the last took %lld ms\n",
+              busiest.Wall, busiest.Cpu, rendered, static_cast<long long>(renderMs));
+}
+
+int LiveRun(orbisk::TForm_Orbisk& window, orbisk::FakeDialogs& dialogs, const QString& path) {
+  dialogs.OpenNames.push_back(path);
+  if (!window.OpenScript()) return 1;
+  const auto start = Clock::now();
+  window.Update();
+  QApplication::processEvents();
+  std::printf("Update %s: %.0f ms\n", path.toLocal8Bit().constData(), MillisecondsSince(start));
+  HitRun(window);
+  LiveTyping(window);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +290,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
   QApplication application(argc, argv);
   const bool memory = argc > 1 && std::string(argv[1]) == "--memory";
-  const int runs = argc > 1 && !memory ? std::max(1, std::atoi(argv[1])) : 3;
+  const bool live = argc > 1 && std::string(argv[1]) == "--live";
+  const int runs = argc > 1 && !memory && !live ? std::max(1, std::atoi(argv[1])) : 3;
 
   orbisk::FakeDialogs dialogs;
   dialogs.Unsaved = orbisk::UnsavedAnswer::Discard;
@@ -157,6 +299,8 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
   if (memory) return MemoryRun(window, dialogs, dir.filePath(QStringLiteral("markers.txt")));
+  if (argc > 2 && std::string(argv[1]) == "--live")
+    return LiveRun(window, dialogs, QString::fromLocal8Bit(argv[2]));
 
   const struct {
     const char* Name;
@@ -194,6 +338,22 @@ int main(int argc, char** argv) {
            }
          }));
   if (!editor->document()->isModified()) std::printf("the keys did not reach the editor\n");
+  // Typed as a person types, 60 ms apart, long enough for the recovery copy
+  // to be written meanwhile.
+  std::vector<double> keys, cpu;
+  Turn busiest;
+  for (int key = 0; key < 150; ++key) {
+    const bool enter = key % 5 == 4;
+    double keyCpu = 0;
+    keys.push_back(TypeKey(editor, enter ? Qt::Key_Return : Qt::Key_A,
+                           enter ? QStringLiteral("\r") : QStringLiteral("a"), &keyCpu));
+    cpu.push_back(keyCpu);
+    busiest.Keep(Idle(60));
+  }
+  ReportSpread("one key in the 10 MB script", keys);
+  ReportSpread("  the same, processor time of the thread", cpu);
+  std::printf("longest turn of the window's thread between keys %.1f ms (processor time %.1f ms)\n",
+              busiest.Wall, busiest.Cpu);
   auto* splitter = window.findChild<QSplitter*>(QStringLiteral("Splitter"));
   Report("widen the editor by the splitter (10 MB script)", Time(runs, [&] {
            const QList<int> sizes = splitter->sizes();

@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include "app/ScriptFile.h"
+
 namespace orbisk {
 namespace {
 
@@ -21,7 +23,8 @@ std::shared_ptr<LiveResult> Render(LiveJob job, std::uint64_t generation) {
   s.Problems = &result->Problems;
   s.ScriptFolder = job.Folder;
   const auto start = std::chrono::steady_clock::now();
-  result->Outcome = UpdateGraph(s, result->BM, job.Text, &result->Hits);
+  const std::string text = PlainFromRawText(std::move(job.RawText)).toStdString();
+  result->Outcome = UpdateGraph(s, result->BM, text, &result->Hits);
   result->Milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - start)
                              .count();
@@ -40,6 +43,7 @@ LivePreview::LivePreview(std::function<LiveJob()> makeJob, QObject* parent)
 
 LivePreview::~LivePreview() {
   if (Worker_.joinable()) Worker_.join();
+  if (Disposer_.joinable()) Disposer_.join();
 }
 
 int LivePreview::DelayMilliseconds() const { return Wait_->interval(); }
@@ -74,8 +78,17 @@ void LivePreview::Start() {
 
 void LivePreview::Finished(std::shared_ptr<LiveResult> result) {
   if (Worker_.joinable()) Worker_.join();
-  if (Enabled_ && result->Generation == Generation_) emit Rendered(std::move(result));
+  if (Enabled_ && result->Generation == Generation_) emit Rendered(result);
+  Dispose(std::move(result));
   if (Pending_ && Enabled_) Start();
+}
+
+// A stale result, or what a shown one replaced, is freed on a thread of its
+// own: the model and hit index of a genome-scale graph take longer to free
+// than a key may wait.
+void LivePreview::Dispose(std::shared_ptr<LiveResult> spent) {
+  if (Disposer_.joinable()) Disposer_.join();
+  Disposer_ = std::thread([spent = std::move(spent)]() mutable { spent.reset(); });
 }
 
 }  // namespace orbisk

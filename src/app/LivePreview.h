@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QString>
 
 #include "model/LogSink.h"
 #include "model/Session.h"
@@ -27,7 +28,10 @@ namespace orbisk {
 struct LiveJob {
   Session Copy;
   Picture BM;
-  std::string Text;
+  // The editor's raw text (QTextDocument::toRawText), made plain text and
+  // UTF-8 on the render's thread: for a large script that is longer than a
+  // key may wait.
+  QString RawText;
   std::string Folder;
 };
 
@@ -68,16 +72,20 @@ class LivePreview final : public QObject {
   int DelayMilliseconds() const;
 
  signals:
-  // Only results of the newest edit arrive.
+  // Only results of the newest edit arrive. A receiver that swaps the
+  // result's parts with its own leaves the old ones to be freed off its
+  // thread.
   void Rendered(std::shared_ptr<LiveResult> result);
 
  private:
   void Start();
   void Finished(std::shared_ptr<LiveResult> result);
+  void Dispose(std::shared_ptr<LiveResult> spent);
 
   std::function<LiveJob()> MakeJob_;
   QTimer* Wait_ = nullptr;
   std::thread Worker_;
+  std::thread Disposer_;
   std::uint64_t Generation_ = 0;
   bool Enabled_ = false;
   bool Pending_ = false;  // the wait ended while a render ran

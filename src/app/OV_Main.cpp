@@ -112,7 +112,7 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   setCentralWidget(Splitter_);
   Live_ = new LivePreview(
       [this] {
-        return LiveJob{Session_, BM_, MemoScript_->toPlainText().toStdString(),
+        return LiveJob{Session_, BM_, MemoScript_->document()->toRawText(),
                        ScriptFolder_.toStdString()};
       },
       this);

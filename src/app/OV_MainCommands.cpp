@@ -223,13 +223,15 @@ void TForm_Orbisk::RestoreStatus() {
 // A live render's session, picture and findings become the window's, as if
 // Update had run; its messages go to the status bar, not into boxes.
 void TForm_Orbisk::ApplyLiveResult(const std::shared_ptr<LiveResult>& result) {
-  Session_ = std::move(result->S);
+  // Swapped, not assigned: the replaced model, hits and picture are freed
+  // with the result, off the window's thread.
+  std::swap(Session_, result->S);
   Session_.Log = &Log_;
   Session_.Messages = Dialogs_;
   Session_.Problems = &Problems_;
-  Problems_ = std::move(result->Problems);
-  Hits_ = std::move(result->Hits);
-  BM_ = std::move(result->BM);
+  std::swap(Problems_, result->Problems);
+  std::swap(Hits_, result->Hits);
+  std::swap(BM_, result->BM);
   View_->SetImage(&BM_.Image());
   for (const std::string& line : result->Log.Lines) Log_.Add(line);
   Log_.FlushInto(*MemoLog_);

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "app/ScriptFile.h"
 #include "shell/SettingsStore.h"
 
 namespace orbisk {
@@ -22,6 +23,8 @@ RecoveryCopy::RecoveryCopy(QPlainTextEdit* editor, QString path, QObject* parent
   Timer_->start();
 }
 
+RecoveryCopy::~RecoveryCopy() { WaitForWriter(); }
+
 QString RecoveryCopy::DefaultPath() {
   const QString settings = OpenSettings()->fileName();
   return QFileInfo(settings).absoluteDir().filePath(QStringLiteral("recovery.txt"));
@@ -33,23 +36,39 @@ void RecoveryCopy::Keep() {
     Changed_ = false;
     return;
   }
-  if (!Changed_) return;
-  QDir().mkpath(QFileInfo(Path_).absolutePath());
-  QSaveFile file(Path_);
-  const QByteArray bytes = Editor_->toPlainText().toUtf8();
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    Changed_ = false;  // a failed write is tried again at the next tick
+  if (Failed_.exchange(false)) Changed_ = true;
+  if (!Changed_ || Writing_) return;
+  WaitForWriter();
+  Changed_ = false;  // edits made while it writes are written at a later tick
+  Writing_ = true;
+  Writer_ = std::thread([this, path = Path_, raw = Editor_->document()->toRawText()] {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const QByteArray bytes = PlainFromRawText(raw).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+      Failed_ = true;
+    Writing_ = false;
+  });
 }
 
-void RecoveryCopy::Remove() { QFile::remove(Path_); }
+void RecoveryCopy::WaitForWriter() const {
+  if (Writer_.joinable()) Writer_.join();
+}
+
+void RecoveryCopy::Remove() {
+  WaitForWriter();
+  QFile::remove(Path_);
+}
 
 std::optional<QDateTime> RecoveryCopy::Stored() const {
+  WaitForWriter();
   const QFileInfo info(Path_);
   if (!info.isFile()) return std::nullopt;
   return info.lastModified();
 }
 
 QString RecoveryCopy::StoredText() const {
+  WaitForWriter();
   QFile file(Path_);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());

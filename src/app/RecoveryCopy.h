@@ -2,7 +2,11 @@
 // A copy of the editor's unsaved text, written every few seconds into the
 // settings folder, so that a crash or a kill loses at most those seconds.
 // The next start offers it back; saving the script or a clean exit removes it.
+// The text is taken on the window's thread and written on a thread of its
+// own: converting and writing a 10 MB script is longer than a key may wait.
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <QDateTime>
 #include <QObject>
@@ -18,27 +22,35 @@ class RecoveryCopy final : public QObject {
 
  public:
   RecoveryCopy(QPlainTextEdit* editor, QString path, QObject* parent = nullptr);
+  ~RecoveryCopy() override;  // waits for a write under way
 
   // "recovery.txt" in the folder of the program's settings store.
   static QString DefaultPath();
   const QString& Path() const { return Path_; }
 
-  // Writes the text when it changed since the last copy and is not saved;
-  // removes the copy once the text is saved. Runs every IntervalMs.
+  // Writes the text when it changed since the last copy and is not saved
+  // (unless the last write is still under way); removes the copy once the
+  // text is saved. Runs every IntervalMs.
   void Keep();
   void Remove();
 
-  // When the copy left by an earlier run was written; nullopt: there is none.
+  // When the copy was written (by an earlier run, or by the last Keep once
+  // its write ended); nullopt: there is none.
   std::optional<QDateTime> Stored() const;
   QString StoredText() const;
 
   static constexpr int IntervalMs = 5000;
 
  private:
+  void WaitForWriter() const;
+
   QPlainTextEdit* Editor_;
   QString Path_;
   QTimer* Timer_ = nullptr;
   bool Changed_ = false;
+  mutable std::thread Writer_;
+  std::atomic<bool> Writing_{false};
+  std::atomic<bool> Failed_{false};  // tried again at the next tick
 };
 
 }  // namespace orbisk

@@ -11,6 +11,14 @@
 
 namespace orbisk {
 
+QString PlainFromRawText(QString raw) {
+  for (QChar& c : raw) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+    else if (c == QChar::Nbsp) c = QLatin1Char(' ');
+  }
+  return raw;
+}
+
 QByteArray ScriptFileBytes(const QString& editorText) {
   const QByteArray utf8 = editorText.toUtf8();
   QByteArray bytes;

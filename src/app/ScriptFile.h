@@ -7,6 +7,12 @@
 
 namespace orbisk {
 
+// The editor's text as toPlainText gives it, from the document's raw text
+// (QTextDocument::toRawText): block and line separators become "\n" and
+// no-break spaces spaces. The raw text is taken at once on the window's
+// thread; this slower pass can run on another.
+QString PlainFromRawText(QString raw);
+
 // The editor's text as file bytes: UTF-8, every line ended by CR LF.
 QByteArray ScriptFileBytes(const QString& editorText);
 

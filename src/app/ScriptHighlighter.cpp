@@ -36,7 +36,8 @@ bool IsBlockFeature(const QString& line) {
 
 QColor ColourAt(const QString& text, int at, int* length) {
   static const QRegularExpression notation(
-      QStringLiteral("\\G(rgb\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*\\)|(black|maroon|green|olive|"
+      QStringLiteral("\\G(rgb\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*\\)|"
+                     "rgba\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*\\)|(black|maroon|green|olive|"
                      "navy|purple|teal|gray|silver|red|lime|blue|yellow|fuchsia|aqua|white)\\b)"),
       QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = notation.match(text, at);
@@ -44,7 +45,7 @@ QColor ColourAt(const QString& text, int at, int* length) {
   if (length != nullptr) *length = static_cast<int>(m.capturedLength());
   const Colour c = ValueToColor(m.captured().toStdString());
   const RGBBytes b = TColor2RGB(c);
-  return QColor(b.Red, b.Green, b.Blue);
+  return QColor(b.Red, b.Green, b.Blue, b.Alpha);
 }
 
 ScriptHighlighter::ScriptHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}

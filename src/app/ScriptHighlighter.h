@@ -17,8 +17,9 @@ class ScriptHighlighter final : public QSyntaxHighlighter {
   void Value(const QString& text, int from);
 };
 
-// The colour a colour word or "rgb(r,g,b)" at `at` in `text` names, with the
-// length of the notation; an invalid colour when there is none there.
+// The colour a colour word, "rgb(r,g,b)" or "rgba(r,g,b,a)" at `at` in
+// `text` names, with the length of the notation; an invalid colour when
+// there is none there.
 QColor ColourAt(const QString& text, int at, int* length = nullptr);
 
 }  // namespace orbisk

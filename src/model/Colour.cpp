@@ -28,30 +28,36 @@ const Colour* NamedColour(std::string_view word) {
 Colour ValueToColor(std::string_view text) {
   const std::string word = LowerAscii(TrimBlanks(text));
   if (const Colour* named = NamedColour(word)) return *named;
-  if (!StartsWith(word, "rgb(")) return FallbackColour;
-  std::string_view rest = std::string_view(word).substr(4);
+  const bool withAlpha = StartsWith(word, "rgba(");
+  if (!withAlpha && !StartsWith(word, "rgb(")) return FallbackColour;
+  std::string_view rest = std::string_view(word).substr(withAlpha ? 5 : 4);
   std::string_view inner = GetArgument(rest, ")");
   const std::int32_t red = ReadInt(GetArgument(inner, ","));
   const std::int32_t green = ReadInt(GetArgument(inner, ","));
   const std::int32_t blue = ReadInt(GetArgument(inner, ","));
-  return MakeColour(red, green, blue);
+  const std::int32_t alpha = withAlpha ? ReadInt(GetArgument(inner, ",")) : 255;
+  return MakeColour(red, green, blue, alpha);
 }
 
 bool IsColourText(std::string_view text) {
   const std::string word = LowerAscii(TrimBlanks(text));
-  return NamedColour(word) != nullptr || StartsWith(word, "rgb(");
+  return NamedColour(word) != nullptr || StartsWith(word, "rgb(") || StartsWith(word, "rgba(");
 }
 
 RGBBytes TColor2RGB(Colour c) {
   return {static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
-          static_cast<std::uint8_t>((c >> 16) & 0xFF)};
+          static_cast<std::uint8_t>((c >> 16) & 0xFF),
+          c == ColourNone ? std::uint8_t{255} : ColourAlpha(c)};
 }
 
 std::string TColor2RGBS(Colour c, RGBBytes* bytes) {
   const RGBBytes b = TColor2RGB(c);
   if (bytes != nullptr) *bytes = b;
-  return "rgb(" + std::to_string(b.Red) + "," + std::to_string(b.Green) + "," +
-         std::to_string(b.Blue) + ")";
+  const std::string channels =
+      std::to_string(b.Red) + "," + std::to_string(b.Green) + "," + std::to_string(b.Blue);
+  // "none" keeps the text and bytes it always had: white.
+  if (b.Alpha == 255) return "rgb(" + channels + ")";
+  return "rgba(" + channels + "," + std::to_string(b.Alpha) + ")";
 }
 
 }  // namespace orbisk

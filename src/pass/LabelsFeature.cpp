@@ -17,11 +17,15 @@ namespace orbisk {
 namespace {
 
 // Where the colour of a "label=" value starts: after the last comma, or at
-// a last ",rgb(" when the value ends in ")"; npos when there is none.
+// a last ",rgb(" or ",rgba(" when the value ends in ")"; npos when there is
+// none.
 std::size_t ColourComma(std::string_view rest) {
   const std::string lower = LowerAscii(rest);
   if (!lower.empty() && lower.back() == ')') {
-    if (const std::size_t at = lower.rfind(",rgb("); at != std::string::npos) return at;
+    const std::size_t rgb = lower.rfind(",rgb("), rgba = lower.rfind(",rgba(");
+    if (rgb != std::string::npos || rgba != std::string::npos) {
+      return rgb == std::string::npos ? rgba : rgba == std::string::npos ? rgb : std::max(rgb, rgba);
+    }
   }
   return rest.rfind(',');
 }
@@ -44,7 +48,9 @@ void ReadLeader(std::string_view value, LabelLook& look) {
   value = TrimBlanks(value);
   std::string_view colour = value;
   std::string_view width;
-  const std::size_t close = StartsWith(LowerAscii(value), "rgb(") ? value.find(')') : 0;
+  const std::string lower = LowerAscii(value);
+  const bool bracketed = StartsWith(lower, "rgb(") || StartsWith(lower, "rgba(");
+  const std::size_t close = bracketed ? value.find(')') : 0;
   if (const std::size_t comma = value.find(',', close == std::string_view::npos ? 0 : close);
       comma != std::string_view::npos) {
     colour = value.substr(0, comma);

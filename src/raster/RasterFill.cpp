@@ -41,8 +41,17 @@ void SortSmall(std::span<std::int32_t> values) {
 void FillRow(std::uint32_t* row, std::span<std::int32_t> crossings, std::uint32_t pixel) {
   SortSmall(crossings);
   for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-    std::fill(row + crossings[i], row + crossings[i + 1], pixel);
+    PaintSpan(row, crossings[i], crossings[i + 1], pixel);
   }
+}
+
+// Each of the four bytes times a / 255, two at a time.
+std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t t = (x & 0xFF00FFu) * a;
+  t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+  x = ((x >> 8) & 0xFF00FFu) * a;
+  x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+  return x | t;
 }
 
 // The edges in order of their first row, by counting them per row: linear
@@ -96,6 +105,16 @@ void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPo
   merged.resize(n);
 }
 
+void PaintSpan(std::uint32_t* row, std::int64_t from, std::int64_t to, std::uint32_t pixel) {
+  if (from >= to) return;
+  const std::uint32_t rest = 255 - (pixel >> 24);
+  if (rest == 0) {
+    std::fill(row + from, row + to, pixel);
+    return;
+  }
+  for (std::int64_t x = from; x < to; ++x) row[x] = pixel + ByteMul(row[x], rest);
+}
+
 bool FitsFastFill(CanvasPoint low, CanvasPoint high, const PixelTarget& target) {
   return low.X >= 0 && low.Y >= 0 && high.X < target.Width && high.Y <= target.Height;
 }
@@ -125,7 +144,7 @@ void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,
       // Most rows of most shapes cross two edges.
       const auto a = static_cast<std::int32_t>(active[0].X >> 16);
       const auto b = static_cast<std::int32_t>(active[1].X >> 16);
-      std::fill(row + std::min(a, b), row + std::max(a, b), pixel);
+      PaintSpan(row, std::min(a, b), std::max(a, b), pixel);
       active[0].X += active[0].Slope;
       active[1].X += active[1].Slope;
     } else {

@@ -19,6 +19,12 @@ struct PixelTarget {
   std::int32_t Height = 0;
 };
 
+// Paints the pixels row[from] .. row[to - 1] with `pixel`, premultiplied
+// ARGB: an opaque pixel replaces them, a translucent one is blended over
+// them (source over, rounded as Qt's raster engine rounds, so that both
+// give the same picture).
+void PaintSpan(std::uint32_t* row, std::int64_t from, std::int64_t to, std::uint32_t pixel);
+
 // The polygon without the vertices that repeat the one before or lie on a
 // straight run between their neighbours (same direction on both sides):
 // they change neither the filled area nor the outline's pixels, and curves
@@ -31,7 +37,8 @@ void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPo
 // rows 0 .. Height, where no clipping can differ.
 bool FitsFastFill(CanvasPoint low, CanvasPoint high, const PixelTarget& target);
 
-// Fills the closed polygon (the last vertex joins the first) with `pixel`.
+// Fills the closed polygon (the last vertex joins the first) with `pixel`
+// (as PaintSpan paints it).
 // `scratch` is kept by the caller so that its storage is reused.
 struct FillEdge {
   std::int64_t X = 0;  // 16.16 crossing with the current row's centre

@@ -26,8 +26,7 @@ void FillSpan(const PixelTarget& target, std::int64_t y, double from, double to,
   const std::int64_t left = std::max<std::int64_t>(FirstCentre(from), 0);
   const std::int64_t right = std::min<std::int64_t>(FirstCentre(to), target.Width);
   if (left >= right) return;
-  std::uint32_t* row = target.Bits + y * target.Stride;
-  std::fill(row + left, row + right, pixel);
+  PaintSpan(target.Bits + y * target.Stride, left, right, pixel);
 }
 
 ClipPoint Offset(ClipPoint p, double nx, double ny, double by) {

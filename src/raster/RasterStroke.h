@@ -40,10 +40,10 @@ class RasterStroke {
   std::vector<ClipPoint> Normals_;   // of the lines from each vertex
 };
 
-// Sets the pixels whose centres lie inside the convex polygon.
+// Paints (PaintSpan) the pixels whose centres lie inside the convex polygon.
 void FillConvex(std::span<const ClipPoint> corners, const PixelTarget& target, std::uint32_t pixel);
 
-// Sets the pixels whose centres lie inside the ellipse with centre (cx, cy)
+// Paints (PaintSpan) the pixels whose centres lie inside the ellipse with centre (cx, cy)
 // and radii (rx, ry) but not inside the one with radii (innerX, innerY); no
 // inner ellipse where those are not positive.
 void FillEllipseRing(double cx, double cy, double rx, double ry, double innerX, double innerY,

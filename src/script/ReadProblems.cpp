@@ -3,6 +3,7 @@
 #include "model/FeatureTypes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/NumberText.h"
 #include "model/ScriptText.h"
@@ -121,25 +122,35 @@ bool IsColourWord(std::string_view word) {
   return false;
 }
 
-// "rgb(" with three whole channels of 0 to 255 and the closing bracket.
+// The length of the "rgb(" or "rgba(" opening and the channels it takes;
+// 0 for neither.
+std::pair<std::size_t, int> RgbOpening(std::string_view text) {
+  if (StartsWith(text, "rgb(")) return {4, 3};
+  if (StartsWith(text, "rgba(")) return {5, 4};
+  return {0, 0};
+}
+
+// Whole channels of 0 to 255 and the closing bracket, after the opening.
 // The usual form "rgb(12,34,56)", checked in one pass.
-bool IsPlainRgb(std::string_view text) {
-  std::size_t i = 4;
-  for (int channel = 0; channel < 3; ++channel) {
+bool IsPlainRgb(std::string_view text, std::size_t i, int channels) {
+  for (int channel = 0; channel < channels; ++channel) {
     const std::size_t start = i;
     int v = 0;
     while (i < text.size() && IsDigit(text[i]) && i - start < 3) v = v * 10 + (text[i++] - '0');
-    if (i == start || v > 255 || i >= text.size() || text[i] != (channel < 2 ? ',' : ')')) return false;
+    if (i == start || v > 255 || i >= text.size() || text[i] != (channel + 1 < channels ? ',' : ')')) {
+      return false;
+    }
     ++i;
   }
   return i == text.size();
 }
 
 bool IsRgbNotation(std::string_view text) {
-  if (!StartsWith(text, "rgb(") || text.back() != ')') return false;
-  if (IsPlainRgb(text)) return true;
-  std::string_view inner = text.substr(4, text.size() - 5);
-  for (int channel = 0; channel < 3; ++channel) {
+  const auto [opening, channels] = RgbOpening(text);
+  if (opening == 0 || text.back() != ')') return false;
+  if (IsPlainRgb(text, opening, channels)) return true;
+  std::string_view inner = text.substr(opening, text.size() - opening - 1);
+  for (int channel = 0; channel < channels; ++channel) {
     if (inner.empty() && channel > 0) return false;
     const std::string_view piece = GetArgument(inner, ",");
     if (TrimBlanks(piece).empty() || !IsWholeNumber(piece, true)) return false;
@@ -188,12 +199,14 @@ void NoteColour(const Session& s, std::string_view key, std::string_view value) 
   std::string message = "colour \"" + std::string(word) + "\"";
   if (!key.empty()) message = std::string(key) + " " + message;
   const std::size_t close = word.find(')');
-  if (StartsWith(word, "rgb(") && close != std::string_view::npos &&
+  const bool withAlpha = StartsWith(word, "rgba(");
+  if (RgbOpening(word).first != 0 && close != std::string_view::npos &&
       IsRgbNotation(word.substr(0, close + 1))) {
     message += ": the text after \")\" is ignored";
-  } else if (StartsWith(word, "rgb(")) {
-    message += " is not rgb(R,G,B) with R, G and B from 0 to 255: read as " +
-               TColor2RGBS(ValueToColor(word));
+  } else if (RgbOpening(word).first != 0) {
+    message += withAlpha ? " is not rgba(R,G,B,A) with R, G, B and A from 0 to 255: read as "
+                         : " is not rgb(R,G,B) with R, G and B from 0 to 255: read as ";
+    message += TColor2RGBS(ValueToColor(word));
   } else {
     static const std::vector<std::string_view> Words(std::begin(ColourWords), std::end(ColourWords));
     message += " is not known, black is used" + DidYouMean(word, Words);

@@ -55,8 +55,14 @@ void ColourGradient(Reading& r, std::string_view value) {
   GetArgument(rest, ",");
   float red, green, blue, rs, gs, bs;
   GradientStep(first, rest, red, green, blue, rs, gs, bs, band->SegmentNumber);
+  // Alpha runs from the first colour's to the second's alike.
+  const double alpha = ColourAlpha(ValueToColor(first));
+  const double alphaStep = band->SegmentNumber > 1
+                               ? (ColourAlpha(ValueToColor(rest)) - alpha) / (band->SegmentNumber - 1)
+                               : 0.0;
   for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) {
-    band->Segments[j].BColor = MakeColour(RoundToInt(red), RoundToInt(green), RoundToInt(blue));
+    band->Segments[j].BColor = MakeColour(RoundToInt(red), RoundToInt(green), RoundToInt(blue),
+                                          RoundToInt(alpha + alphaStep * (j - 1)));
     red += rs, green += gs, blue += bs;
   }
 }

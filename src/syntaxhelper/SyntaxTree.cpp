@@ -58,6 +58,9 @@ constexpr SyntaxEntry Entries[] = {
     {2, "place=bottomleft"},
     {2, "place=X,Y"},
     {1, ""},
+    {0, "colors:"},
+    {1, "pen.color=rgba(255,0,0,128)"},
+    {1, "brush.color=rgba(0,0,255,128)"},
     {0, ""},
 };
 

@@ -22,8 +22,10 @@ struct HeatMapColours {
   bool BiDi = true;
   float CRes = 3.0f / 255.0f;  // value per colour step
   RGBBytes MC;                 // middle colour (default black)
-  float HCS[3] = {1, 0, 0};    // per channel step towards the high colour
-  float LCS[3] = {0, 1, 0};    // per channel step towards the low colour
+  // Per channel step towards the high and the low colour; the fourth
+  // channel is alpha.
+  float HCS[4] = {1, 0, 0, 0};
+  float LCS[4] = {0, 1, 0, 0};
 
   void SetScale(float min, float max);
   void SetPalette(Colour low, Colour middle, Colour high);

@@ -36,10 +36,10 @@ void HeatMapColours::SetScale(float min, float max) {
 void HeatMapColours::SetPalette(Colour low, Colour middle, Colour high) {
   const RGBBytes lc = TColor2RGB(low), hc = TColor2RGB(high);
   MC = TColor2RGB(middle);
-  const std::uint8_t l[3] = {lc.Red, lc.Green, lc.Blue};
-  const std::uint8_t m[3] = {MC.Red, MC.Green, MC.Blue};
-  const std::uint8_t h[3] = {hc.Red, hc.Green, hc.Blue};
-  for (int c = 0; c < 3; ++c) {
+  const std::uint8_t l[4] = {lc.Red, lc.Green, lc.Blue, lc.Alpha};
+  const std::uint8_t m[4] = {MC.Red, MC.Green, MC.Blue, MC.Alpha};
+  const std::uint8_t h[4] = {hc.Red, hc.Green, hc.Blue, hc.Alpha};
+  for (int c = 0; c < 4; ++c) {
     HCS[c] = static_cast<float>((h[c] - m[c]) / 255.0);
     LCS[c] = static_cast<float>((l[c] - m[c]) / 255.0);
   }
@@ -62,7 +62,7 @@ Colour HeatMapColours::CellColour(float v) const {
   const float* steps = t >= 0 ? HCS : LCS;
   const double a = t >= 0 ? t : -t;
   return MakeColour(Channel(a, steps[0], MC.Red), Channel(a, steps[1], MC.Green),
-                    Channel(a, steps[2], MC.Blue));
+                    Channel(a, steps[2], MC.Blue), Channel(a, steps[3], MC.Alpha));
 }
 
 }  // namespace orbisk

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace orbisk {
@@ -38,6 +39,17 @@ TEST(ScriptFile, ReadsWhatOtherEditorsWrite) {
       {"caf\xe9", QStringLiteral("caf\u00e9")},
   };
   for (const Case& c : cases) EXPECT_EQ(EditorTextFromFile(c.Bytes), c.Text);
+}
+
+// The live render and the recovery copy take the raw text and make it plain
+// off the window's thread: it must be what the editor's own text is.
+TEST(ScriptFile, PlainFromRawTextIsTheEditorsText) {
+  QPlainTextEdit editor;
+  editor.setPlainText(QStringLiteral("qx-orbisk\nfeature=type:text;0,50,a\u00a0b\n\nend"));
+  editor.textCursor().insertText(QString(QChar::LineSeparator));
+  const QString raw = editor.document()->toRawText();
+  ASSERT_NE(raw, editor.toPlainText());  // separators and the no-break space differ
+  EXPECT_EQ(PlainFromRawText(raw), editor.toPlainText());
 }
 
 TEST(ScriptFile, FailuresSayWhy) {

@@ -29,6 +29,13 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"rgb(1,2,3)junk", 0x030201}, ColourCase{" rgb(1,2,3)", 0x030201},
         ColourCase{"rgb(a,b,c)", 0}, ColourCase{"rgb($ff,x10,0x1)", 0x0110FF},
         ColourCase{"rgb(99999999999,0,0)", 0x0000FF},
+        // Alpha in the top byte as 255 - a: opaque is the plain value.
+        ColourCase{"rgba(1,2,3,255)", 0x030201}, ColourCase{"RGBA( 1, 2 ,3 ,128 )", 0x7F030201},
+        ColourCase{"rgba(0,0,255,0)", 0xFFFF0000}, ColourCase{"rgba(1,2,3)", 0xFF030201},
+        ColourCase{"rgba(1,2,3,300)", 0xD3030201}, ColourCase{"rgba(1,2,3,128", 0x7F030201},
+        // White at alpha 224 would be "none": it is read as alpha 225.
+        ColourCase{"rgba(255,255,255,224)", 0x1EFFFFFF},
+        ColourCase{"rgba(255,255,254,224)", 0x1FFEFFFF},
         // Neither a name nor the rgb( form: the fallback colour.
         ColourCase{"xrgb(1,2,3)", FallbackColour}, ColourCase{"grey", FallbackColour},
         ColourCase{"", FallbackColour}, ColourCase{"=rgb(223,223,223);", FallbackColour}));
@@ -42,8 +49,20 @@ TEST(TColor2RGBSTest, WritesBytesWithoutTopByte) {
   EXPECT_EQ(TColor2RGBS(0xDFDFDF), "rgb(223,223,223)");
 }
 
+TEST(TColor2RGBSTest, WritesAlphaOnlyWhenTranslucent) {
+  RGBBytes bytes;
+  EXPECT_EQ(TColor2RGBS(MakeColour(1, 2, 3, 128), &bytes), "rgba(1,2,3,128)");
+  EXPECT_EQ(bytes.Alpha, 128);
+  EXPECT_EQ(TColor2RGBS(MakeColour(1, 2, 3, 0)), "rgba(1,2,3,0)");
+  EXPECT_EQ(TColor2RGBS(MakeColour(1, 2, 3, 255), &bytes), "rgb(1,2,3)");
+  EXPECT_EQ(bytes.Alpha, 255);
+  // "none" stays the opaque white it was always written as.
+  EXPECT_EQ(TColor2RGB(ColourNone).Alpha, 255);
+}
+
 TEST(TColor2RGBSTest, RoundTripsThroughNotation) {
-  for (const Colour c : {0x000000u, 0x123456u, 0xFFFFFFu, 0x00FF80u})
+  for (const Colour c : {0x000000u, 0x123456u, 0xFFFFFFu, 0x00FF80u, 0x7F030201u, 0xFFFF0000u,
+                         0x1EFFFFFFu})
     EXPECT_EQ(ValueToColor(TColor2RGBS(c)), c);
 }
 

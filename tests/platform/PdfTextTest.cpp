@@ -74,5 +74,42 @@ TEST(PdfCanvasText, CharactersCanBeFoundAgain) {
   EXPECT_FALSE(canvas.Finish(closed));
 }
 
+// A translucent text stays text; fills, strokes and texts set graphics
+// states of their alpha, which only translucent pictures have.
+TEST(PdfCanvasText, TranslucentColoursSetTheirAlpha) {
+  PdfCanvas canvas(200, 100);
+  canvas.SetPenColor(MakeColour(255, 0, 0, 64));
+  canvas.SetBrushColor(MakeColour(0, 255, 0, 128));
+  canvas.Rectangle(10, 10, 90, 90);
+  canvas.RotatedText(100, 10, "faint words", 0, 20, MakeColour(0, 0, 255, 128), {});
+  canvas.SetBrushColor(0x00FF00);
+  canvas.Rectangle(20, 20, 30, 30);
+  QBuffer translucent;
+  translucent.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(canvas.Finish(translucent));
+  EXPECT_TRUE(translucent.data().contains(
+      "/ExtGState << /Fa128 << /ca 0.502 >> /Fa255 << /ca 1 >> /Sa64 << /CA 0.251 >> >>"))
+      << translucent.data().toStdString();
+
+  PdfCanvas opaque(200, 100);
+  opaque.SetBrushColor(0x00FF00);
+  opaque.Rectangle(20, 20, 30, 30);
+  QBuffer plain;
+  plain.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(opaque.Finish(plain));
+  EXPECT_FALSE(plain.data().contains("ExtGState"));
+
+  const QString toText = FindTool("pdftotext");
+  if (toText.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("t.pdf")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(translucent.data());
+  file.close();
+  const ToolRun text = RunTool(toText, {QStringLiteral("-raw"), file.fileName(), QStringLiteral("-")});
+  ASSERT_TRUE(text.Ran);
+  EXPECT_TRUE(text.Out.contains("faint words")) << text.Out.toStdString();
+}
+
 }  // namespace
 }  // namespace orbisk

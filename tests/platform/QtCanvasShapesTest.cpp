@@ -21,7 +21,8 @@ TEST(QtCanvasColour, BytesAreRedGreenBlueFromTheLowEnd) {
   };
   const Case cases[] = {
       {0x0000FF, 255, 0, 0},     {0x00FF00, 0, 255, 0},   {0xFF0000, 0, 0, 255},
-      {0x563412, 0x12, 0x34, 0x56}, {0x01000080, 0x80, 0, 0},  // top byte ignored
+      {0x563412, 0x12, 0x34, 0x56},
+      {0x01000080, 0x80, 1, 1},  // top byte 255 - alpha: alpha 254 over white
   };
   for (const Case& c : cases) {
     CanvasPicture picture(4, 4);

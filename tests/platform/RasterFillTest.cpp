@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,6 +175,53 @@ TEST(RasterFill, SetsThePixelsOfQtsPainter) {
           EXPECT_TRUE(own == qt) << name;
         }
       }
+    }
+  }
+}
+
+// A picture of many colours, drawn on by a canvas in memory of 32 bits
+// (which the canvas fills itself) or of 24 bits (which it leaves to Qt).
+QImage OverColours(QImage::Format format, int scale, const std::function<void(Canvas&)>& draw) {
+  QImage image(Side * scale, Side * scale, format);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x & 255, y & 255, (x * y) & 255));
+  }
+  {
+    QtCanvas canvas(image, scale);
+    draw(canvas);
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Translucent brushes blend over what is there with Qt's rounding, and
+// translucent pens are Qt's: both ways give the same picture.
+TEST(RasterFill, BlendsTranslucentColoursAsQtsPainter) {
+  const Points ribbon = Ribbon(3, 197, 150, -20);
+  struct Shape {
+    const char* Name;
+    int Scale;
+    bool Pen;
+    int AlphaStep;  // every alpha once, the others a sample
+    std::function<void(Canvas&)> Draw;
+  };
+  const Shape shapes[] = {
+      {"crossed ribbon", 1, false, 1, [&](Canvas& c) { c.Polygon(ribbon); }},
+      {"ribbon, scaled", 3, false, 17, [&](Canvas& c) { c.Polygon(ribbon); }},
+      {"outlined ribbon", 1, true, 17, [&](Canvas& c) { c.Polygon(ribbon); }},
+      {"box, scaled", 2, false, 17, [](Canvas& c) { c.Rectangle(10, 20, 150, 90); }},
+      {"ellipse, scaled", 2, true, 17, [](Canvas& c) { c.Ellipse(10, 20, 150, 190); }},
+      {"lines", 1, true, 17, [&](Canvas& c) { c.Polyline(ribbon); }},
+  };
+  for (const Shape& shape : shapes) {
+    for (int alpha = 0; alpha < 256; alpha += shape.AlphaStep) {
+      const auto draw = [&](Canvas& c) {
+        c.SetPenColor(shape.Pen ? MakeColour(200, 30, 90, alpha / 2) : ColourNone);
+        c.SetBrushColor(MakeColour(20, 140, 250, alpha));
+        shape.Draw(c);
+      };
+      const QImage own = OverColours(QImage::Format_RGB32, shape.Scale, draw);
+      const QImage qt = OverColours(QImage::Format_RGB888, shape.Scale, draw);
+      ASSERT_TRUE(own == qt) << shape.Name << ", alpha " << alpha;
     }
   }
 }

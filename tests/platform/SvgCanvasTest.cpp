@@ -114,5 +114,30 @@ TEST(SvgCanvas, AFailedWriteIsReported) {
   EXPECT_FALSE(canvas.Finish());
 }
 
+// Translucent pens, brushes and texts carry their alpha; opaque ones write
+// no opacity at all.
+TEST(SvgCanvas, TranslucentColoursCarryTheirOpacity) {
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  SvgCanvas canvas(out, 100, 100);
+  const CanvasPoint triangle[] = {{10, 10}, {50, 10}, {30, 40}};
+  canvas.SetPenColor(MakeColour(255, 0, 0, 64));
+  canvas.SetBrushColor(MakeColour(0, 255, 0, 128));
+  canvas.Polygon(triangle);
+  canvas.SetPenColor(0x0000FF);
+  canvas.SetBrushColor(0x00FF00);
+  canvas.Polygon(triangle);
+  canvas.SetFont({"Sans", 10});
+  canvas.RotatedText(5, 5, "seen", 0, 12, MakeColour(0, 0, 255, 0), {});
+  ASSERT_TRUE(canvas.Finish());
+  const QByteArray svg = out.data();
+  ASSERT_TRUE(Parse(svg).Error.isEmpty()) << svg.toStdString();
+  EXPECT_TRUE(svg.contains("fill=\"#00ff00\" fill-opacity=\"0.502\" fill-rule=\"evenodd\" "
+                           "stroke=\"#ff0000\" stroke-opacity=\"0.251\" stroke-width"))
+      << svg.toStdString();
+  EXPECT_TRUE(svg.contains("fill=\"#0000ff\" fill-opacity=\"0\" stroke=\"none\""));
+  EXPECT_EQ(svg.count("opacity"), 3);
+}
+
 }  // namespace
 }  // namespace orbisk

@@ -64,5 +64,33 @@ TEST_F(TrackPixels, LoneBarSpansNineTenthsOfTheSegment) {
   EXPECT_NE(At(50, 5.3f), red);
 }
 
+// A translucent block over a red, a lime and a white part of the segment.
+TEST_F(TrackPixels, TranslucentColoursBlendOverWhatIsThere) {
+  Render("segment.color=white\npen.color=none\nbrush.color=red\n"
+         "feature=type:segment;data:0,50,0,60\nbrush.color=lime\n"
+         "feature=type:segment;data:50,100,0,60\nbrush.color=rgba(0,0,255,128)\n"
+         "feature=type:segment;data:25,75,40,80\nbrush.color=rgba(0,0,0,0)\n"
+         "feature=type:segment;data:0,100,85,95\n");
+  struct Point {
+    float a, r;
+    Colour colour;
+  } points[] = {
+      {37.5f, 50, MakeColour(127, 0, 128)},   {62.5f, 50, MakeColour(0, 127, 128)},
+      {50, 70, MakeColour(127, 127, 255)},    {10, 50, MakeColour(255, 0, 0)},
+      {50, 90, MakeColour(255, 255, 255)},  // alpha 0 draws nothing
+  };
+  for (const Point& p : points) EXPECT_EQ(At(p.a, p.r), p.colour) << p.a << "," << p.r;
+}
+
+// A palette with a translucent end blends its alpha like its channels.
+TEST_F(TrackPixels, HeatMapPaletteBlendsItsAlpha) {
+  Render("segment.color=white\nfeature=type:heatmap\nPalette=Blue,White,rgba(255,0,0,128)\n"
+         "Scale=-3,3\nDimension=3,1\nRowData1=3;1.5;0\n// end of heatmap\n");
+  // rgba(255,0,0,128), then rgba(255,128,128,192) over white, then white.
+  EXPECT_EQ(At(100 / 6.0f, 50), MakeColour(255, 127, 127));
+  EXPECT_EQ(At(50, 50), MakeColour(255, 159, 159));
+  EXPECT_EQ(At(500 / 6.0f, 50), MakeColour(255, 255, 255));
+}
+
 }  // namespace
 }  // namespace orbisk

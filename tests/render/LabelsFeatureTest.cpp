@@ -25,7 +25,7 @@ TEST(LabelsBlock, ReadsEveryKey) {
   const LabelsBlock b = ReadLabelsBlock(
       "Side=Inside|orientation=Tangential|font=face:Arial;size:9;color:navy;bold:true|gap=7.5|"
       "leader=rgb(1,2,3),3|label=10,BRCA1|label=20.5, TP53 ,Red|label=30,a,b,c|"
-      "label=40,x,rgb(9,8,7)|label=50|//|",
+      "label=40,x,rgb(9,8,7)|label=50|label=60,y,z,rgba(9,8,7,100)|//|",
       0x123456, 2);
   EXPECT_TRUE(b.Inside);
   EXPECT_TRUE(b.Look.Tangential);
@@ -33,14 +33,15 @@ TEST(LabelsBlock, ReadsEveryKey) {
   EXPECT_DOUBLE_EQ(b.Gap, 7.5);
   EXPECT_EQ(b.Look.Leader, MakeColour(1, 2, 3));
   EXPECT_EQ(b.Look.LeaderWidth, 3);
-  ASSERT_EQ(b.Labels.size(), 5u);
+  ASSERT_EQ(b.Labels.size(), 6u);
   const struct {
     float Position;
     const char* Text;
     Colour Color;
   } expected[] = {{10, "BRCA1", ColourNone}, {20.5f, "TP53", 0x0000FF}, {30, "a,b,c", ColourNone},
-                  {40, "x", MakeColour(9, 8, 7)}, {50, "", ColourNone}};
-  for (std::size_t k = 0; k < 5; ++k) {
+                  {40, "x", MakeColour(9, 8, 7)}, {50, "", ColourNone},
+                  {60, "y,z", MakeColour(9, 8, 7, 100)}};
+  for (std::size_t k = 0; k < std::size(expected); ++k) {
     EXPECT_EQ(b.Labels[k].Position, expected[k].Position) << k;
     EXPECT_EQ(b.Labels[k].Text, expected[k].Text) << k;
     EXPECT_EQ(b.Labels[k].Color, expected[k].Color) << k;
@@ -56,6 +57,9 @@ TEST(LabelsBlock, DefaultsAndNoLeader) {
   EXPECT_EQ(plain.Look.Leader, 0x123456u);
   EXPECT_EQ(plain.Look.LeaderWidth, 2);
   EXPECT_EQ(ReadLabelsBlock("leader=none|//|", 0, 1).Look.Leader, ColourNone);
+  const LabelLook translucent = ReadLabelsBlock("leader=rgba(1,2,3,4),5|//|", 0, 1).Look;
+  EXPECT_EQ(translucent.Leader, MakeColour(1, 2, 3, 4));
+  EXPECT_EQ(translucent.LeaderWidth, 5);
 }
 
 // Labels in 24 segments through the whole pass: all drawn, on top of the

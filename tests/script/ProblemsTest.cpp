@@ -50,6 +50,13 @@ TEST_F(ProblemsTest, EachKindOfProblemNamesItsLine) {
        "s.txt:7: colour \"rgb(300,0,0)\" is not rgb(R,G,B) with R, G and B from 0 to 255: read as "
        "rgb(44,0,0)"},
       {"brush.color=rgb(1,2,3);", "s.txt:7: colour \"rgb(1,2,3);\": the text after \")\" is ignored"},
+      {"brush.color=rgba(1,2,3)",
+       "s.txt:7: colour \"rgba(1,2,3)\" is not rgba(R,G,B,A) with R, G, B and A from 0 to 255: "
+       "read as rgba(1,2,3,0)"},
+      {"pen.color=rgba(1,2,3,256)",
+       "s.txt:7: colour \"rgba(1,2,3,256)\" is not rgba(R,G,B,A) with R, G, B and A from 0 to 255: "
+       "read as rgba(1,2,3,0)"},
+      {"pen.color=rgba(1,2,3,4)x", "s.txt:7: colour \"rgba(1,2,3,4)x\": the text after \")\" is ignored"},
       {"graph.inborder=1,5", "s.txt:7: number \"1,5\" was only partly read: taken as 1"},
       {"segment.radiusdatarange=0,12px", "s.txt:7: number \"12px\" was only partly read: taken as 12"},
       {"feature=type:segment;data:10,20x", "s.txt:7: number \"20x\" was only partly read: taken as 20"},
@@ -100,6 +107,7 @@ TEST_F(ProblemsTest, ACleanScriptHasNone) {
   ReadAfterLayout(
       "# every kind of line, written as meant\n"
       "define=$1:red\npen.color=$1\nbrush.color=rgb(1, 2, 3)\npen.width=2.5\n"
+      "band.pen.color=rgba(1,2,3,4)\nbrush.color=rgba(10, 20, 30, 0)\n"
       "graph.datarange=0,1000\nband.color=navy\nsegment.colorgradient=rgb(0,0,0),rgb(255,255,255)\n"
       "segment.angledatarange=0,100\nfont=face:arial;size:12;color:red;bold\n"
       "feature=type:segment;data:10,20;30,40,50,60\nfeature=type:marker;symbol:tri;data:5,5,3\n"

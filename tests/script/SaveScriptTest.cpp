@@ -182,5 +182,32 @@ TEST(SaveScript, WrittenScriptMatchesTheFixtureAndReadsBack) {
   EXPECT_EQ(texts[2].List, "F:arial;S:14;C:blue;O:T;B:T;I:F;U:F;SO:F;BGC:T;OL:F;OC:;OLW:;|second, with comma");
 }
 
+// Translucent colours are written as "rgba(" and read back the same; the
+// opaque ones around them keep their "rgb(" lines.
+TEST(SaveScript, TranslucentColoursRoundTrip) {
+  Session first;
+  ASSERT_TRUE(ParseGraph(first,
+                         "qx-orbisk\ngraph.bandnum=1\nband=band:1\nband.segmentnumber=3\n"
+                         "band.color=rgba(10,20,30,40)\nsegment=segment:all\n"
+                         "segment.colorgradient=rgba(255,0,0,0),rgb(0,0,255)\nsegment=segment:2\n"
+                         "segment.pen.color=rgba(0,128,0,128)\npen.color=rgba(1,2,3,200)\n"
+                         "brush.color=rgba(255,255,255,224)\nfeature=type:segment;data:1,2,3,4\n"
+                         "pen.color=red\nfeature=type:arc;1,2,3\n"));
+  const std::string written = SaveScript(first);
+  for (const char* line : {"band.brush.color=rgba(10,20,30,40)\r\n",
+                           "segment.brush.color=rgba(255,0,0,0)\r\n",
+                           "segment.brush.color=rgba(128,0,128,128)\r\n",
+                           "segment.brush.color=rgb(0,0,255)\r\n",
+                           "segment.pen.color=rgba(0,128,0,128)\r\n",
+                           "pen.color=rgba(1,2,3,200)\r\npen.width=1\r\nbrush.color=rgba(255,255,255,225)\r\n",
+                           "pen.color=rgb(255,0,0)\r\n"}) {
+    EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+  }
+  Session back;
+  ASSERT_TRUE(ParseGraph(back, written));
+  ExpectSameBand(first.Graph.Bands[1], back.Graph.Bands[1], "band 1");
+  EXPECT_EQ(SaveScript(back), written);
+}
+
 }  // namespace
 }  // namespace orbisk

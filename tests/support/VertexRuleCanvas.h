@@ -3,6 +3,7 @@
 // canvas's vertex rule added: after a polygon outlined with a one-pixel pen,
 // every vertex pixel is set in the pen's colour, as the canvas's own outline
 // walker sets it (RasterOutline::Vertices). Qt's stroker leaves some out.
+// Translucent pens are Qt's on both sides, so the rule leaves them alone.
 #include <climits>
 
 #include "canvas/Canvas.h"
@@ -30,7 +31,7 @@ class VertexRuleCanvas final : public Canvas {
   void Polyline(std::span<const CanvasPoint> points) override { Inner_.Polyline(points); }
   void Polygon(std::span<const CanvasPoint> points) override {
     Inner_.Polygon(points);
-    if (Pen_ == ColourNone || PenWidth_ > 1) return;
+    if (Pen_ == ColourNone || !IsOpaque(Pen_) || PenWidth_ > 1) return;
     Inner_.SetBrushColor(Pen_);
     for (const CanvasPoint& p : points) {
       if (p.X < INT_MAX && p.Y < INT_MAX) Inner_.FillRect(p.X, p.Y, p.X + 1, p.Y + 1);

@@ -10,7 +10,7 @@ namespace {
 
 TEST(SyntaxTree, EntriesInOrderWithTheirLevels) {
   std::span<const SyntaxEntry> entries = SyntaxTreeEntries();
-  ASSERT_EQ(entries.size(), 54u);
+  ASSERT_EQ(entries.size(), 57u);
   std::string outline;
   for (const SyntaxEntry& e : entries) {
     if (e.Level == 0 || (e.Level == 1 && !e.Text.empty())) {
@@ -18,7 +18,8 @@ TEST(SyntaxTree, EntriesInOrderWithTheirLevels) {
     }
   }
   EXPECT_EQ(outline,
-            "0:graph:|0:band|0:segment|0:feature:|1:lines|1:xyseries|1:barseries|1:legend|0:|");
+            "0:graph:|0:band|0:segment|0:feature:|1:lines|1:xyseries|1:barseries|1:legend|"
+            "0:colors:|1:pen.color=rgba(255,0,0,128)|1:brush.color=rgba(0,0,255,128)|0:|");
   EXPECT_EQ(entries[5].Text, "radius");
   EXPECT_EQ(entries[29].Text, "Demo: xyseries graph");
   EXPECT_EQ(entries[40].Text, "pencolors=red;green;blue;");
@@ -45,6 +46,8 @@ TEST(SyntaxTree, InsertionByEntry) {
       {"band", "band"},
       {"-", "-"},
       {"marker.size=5", "marker.size=5"},
+      {"colors:", nullptr},
+      {"brush.color=rgba(0,0,255,128)", "brush.color=rgba(0,0,255,128)"},
       {"Radius", "Radius"},  // the choice is case-sensitive
   };
   for (const auto& c : cases) {

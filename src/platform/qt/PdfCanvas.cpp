@@ -44,7 +44,8 @@ bool PdfCanvas::Finish(QIODevice& out) {
   file.Object(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
   file.Object(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
   file.Object(page, "<< /Type /Page /Parent " + std::to_string(pages) + " 0 R /MediaBox [0 0 " +
-                        size + "] /Resources << /Font << " + fonts + ">> >> /Contents " +
+                        size + "] /Resources << /Font << " + fonts + ">>" + AlphaStates() +
+                        " >> /Contents " +
                         std::to_string(content) + " 0 R >>");
   file.Stream(content, "", Content_);
   file.Object(info, "<< /Creator (Orbisk) /Title (Orbisk picture) >>");
@@ -54,9 +55,34 @@ bool PdfCanvas::Finish(QIODevice& out) {
 }
 
 void PdfCanvas::UseFill(Colour c) {
-  if (FillSet_ == (c & 0xFFFFFF)) return;
-  FillSet_ = c & 0xFFFFFF;
+  if (FillSet_ == c) return;
+  FillSet_ = c;
   AppendColour(Content_, c, "rg");
+  UseAlpha(c, false);
+}
+
+// Translucent colours set a graphics state of their alpha (/Fa: fills and
+// texts, /Sa: strokes); opaque pictures need none.
+void PdfCanvas::UseAlpha(Colour c, bool stroke) {
+  const int alpha = ColourAlpha(c);
+  int& set = stroke ? StrokeAlpha_ : FillAlpha_;
+  if (set == alpha) return;
+  set = alpha;
+  (stroke ? StrokeAlphas_ : FillAlphas_).insert(alpha);
+  Content_ += (stroke ? "/Sa" : "/Fa") + std::to_string(alpha) + " gs\n";
+}
+
+std::string PdfCanvas::AlphaStates() const {
+  if (FillAlphas_.empty() && StrokeAlphas_.empty()) return {};
+  std::string states = " /ExtGState <<";
+  for (const bool stroke : {false, true}) {
+    for (const int alpha : stroke ? StrokeAlphas_ : FillAlphas_) {
+      states += (stroke ? " /Sa" : " /Fa") + std::to_string(alpha) + (stroke ? " << /CA " : " << /ca ");
+      AppendShortNumber(states, OpacityOf(WithAlpha(0, alpha)));
+      states += " >>";
+    }
+  }
+  return states + " >>";
 }
 
 // Pens as the Qt canvas sets them on vector devices: one point with flat
@@ -65,9 +91,10 @@ void PdfCanvas::UsePaint(Paint paint) {
   Paint_ = paint;
   if (paint != Paint::Stroke && State().BrushVisible()) UseFill(State().BrushColour);
   if (paint == Paint::Fill || !State().PenVisible()) return;
-  if (StrokeSet_ != (State().PenColour & 0xFFFFFF)) {
-    StrokeSet_ = State().PenColour & 0xFFFFFF;
+  if (StrokeSet_ != State().PenColour) {
+    StrokeSet_ = State().PenColour;
     AppendColour(Content_, State().PenColour, "RG");
+    UseAlpha(State().PenColour, true);
   }
   const std::int32_t width = PenPixels();
   if (WidthSet_ == width) return;

@@ -7,6 +7,7 @@
 // costs more than drawing; this one uses level 1.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/qt/VectorCanvas.h"
@@ -38,6 +39,8 @@ class PdfCanvas final : public VectorCanvas {
                 const QFont& font, Colour color, TextStyle style) override;
 
   void UseFill(Colour c);
+  void UseAlpha(Colour c, bool stroke);
+  std::string AlphaStates() const;
   void PaintOperator();
   void Point(double x, double y, const char* op);
   void EllipsePath(double l, double t, double r, double b);
@@ -47,6 +50,9 @@ class PdfCanvas final : public VectorCanvas {
   Paint Paint_ = Paint::Shape;  // of the element being written
   // What the content stream has set; -1: not yet.
   std::int64_t FillSet_ = -1, StrokeSet_ = -1, WidthSet_ = -1;
+  // The alphas set, and every one used (graphics states of their own).
+  int FillAlpha_ = 255, StrokeAlpha_ = 255;
+  std::set<int> FillAlphas_, StrokeAlphas_;
   std::unique_ptr<PdfFonts> Fonts_;
 };
 

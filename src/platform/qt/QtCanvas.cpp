@@ -49,6 +49,9 @@ std::unique_ptr<FillScratch> FastFillOf(QPaintDevice& device, bool plain) {
   return fill;
 }
 
+// The colour as the picture's memory holds it: premultiplied ARGB.
+std::uint32_t PixelOf(Colour c) { return qPremultiply(ToQColor(c).rgba()); }
+
 bool IsRasterEngine(const QPainter& painter) {
   const QPaintEngine* engine = painter.paintEngine();
   return engine == nullptr || engine->type() == QPaintEngine::Raster;
@@ -199,7 +202,8 @@ void QtCanvas::DrawLines(std::span<const QLineF> lines) {
   const auto onPicture = [this](const QPointF& p) {
     return p.x() >= 0 && p.x() <= Area_.Width && p.y() >= 0 && p.y() <= Area_.Height;
   };
-  const bool fast = PlainPainter() &&
+  // Translucent pens stay Qt's: the own walker sets some pixels twice.
+  const bool fast = PlainPainter() && IsOpaque(State_.PenColour) &&
                     (ScaledPen() || (CosmeticPen() && std::all_of(lines.begin(), lines.end(),
                                                                   [&onPicture](const QLineF& l) {
                                                                     return onPicture(l.p1()) &&
@@ -216,7 +220,7 @@ void QtCanvas::DrawLines(std::span<const QLineF> lines) {
     Ends_.push_back({l.x1() * Scale_, l.y1() * Scale_});
     Ends_.push_back({l.x2() * Scale_, l.y2() * Scale_});
   }
-  Queue_->Lines(Ends_, {ToQColor(State_.PenColour).rgb(), Scale_});
+  Queue_->Lines(Ends_, {PixelOf(State_.PenColour), Scale_});
 }
 
 bool QtCanvas::LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const {
@@ -288,10 +292,13 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
 }
 
 // An outline Qt's painter stroked with a one-pixel pen gets its vertex
-// pixels as the canvas's own outlines do (RasterOutline::Vertices).
+// pixels as the canvas's own outlines do (RasterOutline::Vertices); a
+// translucent one is left as Qt drew it, each pixel blended once.
 void QtCanvas::DrawVertices(std::span<const CanvasPoint> points) {
-  if (!State_.PenVisible() || !CosmeticPen() || !PlainPainter()) return;
-  RasterOutline(Fill_->Target, ToQColor(State_.PenColour).rgb()).Vertices(points);
+  if (!State_.PenVisible() || !IsOpaque(State_.PenColour) || !CosmeticPen() || !PlainPainter()) {
+    return;
+  }
+  RasterOutline(Fill_->Target, PixelOf(State_.PenColour)).Vertices(points);
 }
 
 // Whether the painter maps canvas pixels to device pixels by the scale
@@ -305,7 +312,9 @@ bool QtCanvas::PlainPainter() const {
 // as drawPolygon, in a fraction of the time for long curves.
 bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, CanvasPoint high) {
   const bool fill = State_.BrushVisible();
-  const bool outline = State_.PenVisible() && (CosmeticPen() || ScaledPen());
+  // Translucent outlines are Qt's, which blends each of their pixels once.
+  const bool outline =
+      State_.PenVisible() && IsOpaque(State_.PenColour) && (CosmeticPen() || ScaledPen());
   const bool painterOutline = State_.PenVisible() && !outline;
   if (!PlainPainter()) return false;
   // The guard box keeps scaled vertices within the int32 range.
@@ -313,8 +322,8 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, Ca
   if (!FitsFastFill({low.X * Scale_, low.Y * Scale_}, {high.X * Scale_, high.Y * Scale_}, target)) {
     return false;
   }
-  const std::uint32_t brush = ToQColor(State_.BrushColour).rgb();
-  const RasterQueue::Pen pen{ToQColor(State_.PenColour).rgb(), Scale_};
+  const std::uint32_t brush = PixelOf(State_.BrushColour);
+  const RasterQueue::Pen pen{PixelOf(State_.PenColour), Scale_};
   if (Scale_ == 1 && !painterOutline) {
     // The second thread merges the straight runs, which would otherwise be
     // the larger part of this thread's work per connector.
@@ -417,12 +426,13 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
 // memory: the painter's general paths would stroke each small marker.
 bool QtCanvas::DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h,
                            bool ellipse) {
-  if (Scale_ == 1 || (State_.PenVisible() && !ScaledPen()) || !PlainPainter()) return false;
+  const bool ownPen = ScaledPen() && IsOpaque(State_.PenColour);
+  if (Scale_ == 1 || (State_.PenVisible() && !ownPen) || !PlainPainter()) return false;
   const double n = Scale_;
   const ClipPoint low{static_cast<double>(l) * n, static_cast<double>(t) * n};
   const ClipPoint high{static_cast<double>(l + w) * n, static_cast<double>(t + h) * n};
-  const std::uint32_t brush = ToQColor(State_.BrushColour).rgb();
-  const RasterQueue::Pen pen{ToQColor(State_.PenColour).rgb(), Scale_};
+  const std::uint32_t brush = PixelOf(State_.BrushColour);
+  const RasterQueue::Pen pen{PixelOf(State_.PenColour), Scale_};
   Queue_->Box(low, high, ellipse, State_.BrushVisible() ? &brush : nullptr, State_.PenVisible() ? &pen : nullptr);
   return true;
 }

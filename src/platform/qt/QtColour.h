@@ -1,5 +1,5 @@
 #pragma once
-// Script colours (red | green << 8 | blue << 16) as Qt colours.
+// Script colours (red | green << 8 | blue << 16, 255 - alpha on top) as Qt colours.
 #include <QColor>
 
 #include "model/Colour.h"
@@ -8,7 +8,7 @@ namespace orbisk {
 
 inline QColor ToQColor(Colour c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
+                static_cast<int>((c >> 16) & 0xFF), ColourAlpha(c));
 }
 
 }  // namespace orbisk

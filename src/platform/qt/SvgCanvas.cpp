@@ -35,7 +35,7 @@ SvgCanvas::SvgCanvas(QIODevice& out, std::int32_t width, std::int32_t height)
 
 SvgCanvas::~SvgCanvas() = default;
 
-void SvgCanvas::AppendColour(std::string& out, Colour c) {
+void SvgCanvas::AppendColour(std::string& out, Colour c, const char* opacity) {
   static constexpr char Hex[] = "0123456789abcdef";
   const unsigned bytes[] = {c & 0xFFu, (c >> 8) & 0xFFu, (c >> 16) & 0xFFu};
   out += '#';
@@ -43,6 +43,11 @@ void SvgCanvas::AppendColour(std::string& out, Colour c) {
     out += Hex[b >> 4];
     out += Hex[b & 0xF];
   }
+  if (IsOpaque(c)) return;
+  out += "\" ";
+  out += opacity;
+  out += "=\"";
+  AppendShortNumber(out, OpacityOf(c));
 }
 
 bool SvgCanvas::Finish() {
@@ -63,7 +68,7 @@ void SvgCanvas::Flush() {
 void SvgCanvas::AppendStyle(std::string& out, Paint paint) const {
   out += "fill=\"";
   if (paint != Paint::Stroke && State().BrushVisible()) {
-    AppendColour(out, State().BrushColour);
+    AppendColour(out, State().BrushColour, "fill-opacity");
     out += "\" fill-rule=\"evenodd";
   } else {
     out += "none";
@@ -73,7 +78,7 @@ void SvgCanvas::AppendStyle(std::string& out, Paint paint) const {
     out += "none\"";
     return;
   }
-  AppendColour(out, State().PenColour);
+  AppendColour(out, State().PenColour, "stroke-opacity");
   const std::int32_t width = PenPixels();
   if (width == 1) {
     out += "\" stroke-width=\"1\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\" "

@@ -38,7 +38,9 @@ class SvgCanvas final : public VectorCanvas {
   void Number(double value);
   void AppendTextStyle(const QFont& font, TextStyle style, Colour color);
   void Flush();
-  static void AppendColour(std::string& out, Colour c);
+  // The colour as "#rrggbb"; a translucent one adds `"NAME="alpha`, where
+  // NAME is `opacity` (the attribute's closing quote follows).
+  static void AppendColour(std::string& out, Colour c, const char* opacity);
 
   QIODevice& Out_;
   std::string Text_;  // written out in chunks

@@ -106,7 +106,7 @@ void SvgCanvas::AppendTextStyle(const QFont& font, TextStyle style, Colour color
     Text_ += '"';
   }
   Text_ += " fill=\"";
-  AppendColour(Text_, color);
+  AppendColour(Text_, color, "fill-opacity");
   Text_ += "\" stroke=\"none\"";
 }
 

@@ -131,6 +131,8 @@ void VectorCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view 
            color, style);
 }
 
+double OpacityOf(Colour c) { return std::round(ColourAlpha(c) / 255.0 * 1000) / 1000; }
+
 void AppendShortNumber(std::string& out, double value) {
   char digits[40];
   if (value == std::trunc(value) && std::abs(value) < 1e15) {

@@ -97,4 +97,7 @@ class VectorCanvas : public Canvas {
 // thousandth (trailing zeros dropped).
 void AppendShortNumber(std::string& out, double value);
 
+// A colour's alpha as a fraction of 1, to a thousandth.
+double OpacityOf(Colour c);
+
 }  // namespace orbisk

@@ -43,7 +43,9 @@ TEST(TdSyntaxHelper, WindowAndTree) {
   EXPECT_EQ(f.Helper->windowTitle(), "dSyntaxHelper");
   EXPECT_EQ(f.Helper->size(), QSize(445, 598));
   EXPECT_EQ(f.Tree->indentation(), 19);
-  EXPECT_EQ(f.Tree->topLevelItemCount(), 5);
+  EXPECT_EQ(f.Tree->topLevelItemCount(), 6);
+  EXPECT_EQ(f.Tree->topLevelItem(4)->text(0), "colors:");
+  EXPECT_EQ(f.Tree->topLevelItem(4)->childCount(), 2);
   QTreeWidgetItem* feature = f.Tree->topLevelItem(3);
   EXPECT_EQ(feature->text(0), "feature:");
   ASSERT_EQ(feature->childCount(), 5);
@@ -70,6 +72,7 @@ TEST(TdSyntaxHelper, DoubleClickInsertsBeforeTheCaretLine) {
       {"barseries", "x\n", 1, "x\nfeature=type:barseries\n\n//\n\n", 5},
       {"band", "a", 0, "band\na", 1},
       {"-", "a", 0, "-\na", 1},
+      {"brush.color=rgba(0,0,255,128)", "a", 0, "brush.color=rgba(0,0,255,128)\na", 1},
   };
   for (const auto& c : cases) {
     Fixture f(c.Script, c.CaretLine);
@@ -98,8 +101,8 @@ TEST(TdSyntaxHelper, DemonstrationGoesToTheTop) {
 TEST(TdSyntaxHelper, DoubleClickOnEmptyEntryOrBelowTheTree) {
   Fixture f("a\n", 0);
   f.Tree->collapseAll();
-  QRect last = f.Tree->visualItemRect(f.Tree->topLevelItem(4));
-  ASSERT_TRUE(f.Tree->topLevelItem(4)->text(0).isEmpty());
+  QRect last = f.Tree->visualItemRect(f.Tree->topLevelItem(5));
+  ASSERT_TRUE(f.Tree->topLevelItem(5)->text(0).isEmpty());
   QTest::mouseDClick(f.Tree->viewport(), Qt::LeftButton, {}, last.center());
   QTest::mouseDClick(f.Tree->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 60));
   EXPECT_EQ(f.Editor->toPlainText(), "a\n");
