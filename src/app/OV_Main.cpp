@@ -312,6 +312,9 @@ void TForm_Orbisk::BuildMenus() {
   QAction* exportPicture = file->addAction(QStringLiteral("Export picture..."), this,
                                            &TForm_Orbisk::ExportPictureFile);
   exportPicture->setObjectName(QStringLiteral("MI_ExportPicture"));
+  QAction* addData = file->addAction(QStringLiteral("Add data file..."), this,
+                                     &TForm_Orbisk::AddDataFile);
+  addData->setObjectName(QStringLiteral("MI_AddDataFile"));
   file->addSeparator();
   file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));

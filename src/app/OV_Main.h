@@ -68,6 +68,7 @@ class TForm_Orbisk final : public QMainWindow {
   bool SaveScript();  // Ctrl+S: again to the same file, or with a dialog first
   void SaveGraphAs();
   void ExportPictureFile();
+  void AddDataFile();
   void LoadDemo(int tag);
   void ZoomIn();
   void ZoomOut();

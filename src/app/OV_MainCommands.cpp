@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QStatusBar>
@@ -24,6 +25,7 @@
 #include "app/ScriptFile.h"
 #include "app/ShellDialogs.h"
 #include "demos/DemoScripts.h"
+#include "genome/TrackGuess.h"
 #include "shell/SafeFile.h"
 #include "script/SaveScript.h"
 
@@ -34,6 +36,8 @@ namespace {
 constexpr qsizetype MaxHighlightedChars = 2'000'000;
 
 const QString ScriptFilter = QStringLiteral("ASCII text (*.txt);;Any file (*)");
+const QString DataFilter = QStringLiteral(
+    "Genome data (*.bed *.bedgraph *.bedpe *.txt *.fai *.gz);;Any file (*)");
 
 std::string_view BytesView(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
@@ -264,6 +268,23 @@ void TForm_Orbisk::GoToScriptLine(int line) {
 }
 
 void TForm_Orbisk::InsertScriptText(const QString& text) { MemoScript_->insertPlainText(text); }
+
+// File > "Add data file...": a track block for the chosen file at the caret,
+// on lines of its own, its style guessed from the file's columns. The name is
+// relative to the script's folder (the working folder for a script never
+// saved) when the file lies within it, as the reader resolves it.
+void TForm_Orbisk::AddDataFile() {
+  const QString path = Dialogs_->OpenFileName(QStringLiteral("Orbisk: Add data file"), DataFilter);
+  if (path.isEmpty()) return;
+  const QDir folder(ScriptFolder_.isEmpty() ? QDir::currentPath() : ScriptFolder_);
+  QString name = folder.relativeFilePath(path);
+  if (name.startsWith(QStringLiteral("../")) || QDir::isAbsolutePath(name))
+    name = QFileInfo(path).absoluteFilePath();
+  const std::string_view style = orbisk::GuessTrackStyle(orbisk::FirstDataRow(path.toStdString()));
+  QString block = QString::fromStdString(orbisk::TrackBlockText(name.toStdString(), style));
+  if (!MemoScript_->textCursor().atBlockStart()) block.prepend(QLatin1Char('\n'));
+  InsertScriptText(block);
+}
 
 bool TForm_Orbisk::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {

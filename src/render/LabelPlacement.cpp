@@ -159,43 +159,32 @@ Layout ChooseRings(const Order& o, const LabelRings& shape, double zone) {
 struct Spread {
   Layout Rings;
   std::vector<double> Angle;
-  std::vector<std::int32_t> Level;
-  std::int32_t Levels = 0;
-  double Zone = 0;  // from the anchors to the first ring, as the rings were made
 };
 
 Spread SpreadAt(const Order& o, const LabelRings& shape, double zone) {
   Spread s;
   s.Rings = ChooseRings(o, shape, zone);
-  if (!s.Rings.Possible) return s;
-  s.Zone = std::abs(s.Rings.Near[0] - shape.AnchorRadius);
-  s.Angle = SpreadOnCircle(o.Anchor, s.Rings.Gaps);
-  s.Level = BendLevels(o.Anchor, s.Angle);
-  for (const std::int32_t level : s.Level) s.Levels = std::max(s.Levels, level + 1);
+  if (s.Rings.Possible) s.Angle = SpreadOnCircle(o.Anchor, s.Rings.Gaps);
   return s;
 }
 
-// Room the bends need between the anchors and the first ring.
-double ZoneFor(const Spread& s, const LabelRings& shape) {
-  return static_cast<double>(s.Levels + 1) * shape.Spacing;
-}
-
+// Leaders run radially over the first and last quarter of the zone between
+// the anchors and the first ring, and along the circle over the middle half.
 LabelPlacement Finish(const Order& o, const Spread& s, const LabelRings& shape, double zone) {
   LabelPlacement result;
   const std::size_t n = o.Box.size(), rings = s.Rings.Near.size();
   result.Rings = static_cast<std::int32_t>(rings);
   result.Labels.resize(n);
   const double sign = shape.Inside ? -1.0 : 1.0;
-  const double step = zone / static_cast<double>(s.Levels + 1);
-  const double shift = zone - s.Zone;
   for (std::size_t p = 0; p < n; ++p) {
     PlacedLabel& placed = result.Labels[o.Box[p]];
     placed.Angle = Turn(s.Angle[p]);
     placed.Move = s.Angle[p] - o.Anchor[p];
     placed.Ring = static_cast<std::int32_t>(p % rings);
-    placed.Near = s.Rings.Near[p % rings] + sign * shift;
+    placed.Near = s.Rings.Near[p % rings];
     placed.Far = placed.Near + sign * o.Depth[p];
-    placed.Bend = shape.AnchorRadius + sign * step * (s.Level[p] + 1);
+    placed.Bend = shape.AnchorRadius + sign * zone / 4;
+    placed.Knee = shape.AnchorRadius + sign * zone * 3 / 4;
   }
   return result;
 }
@@ -209,20 +198,12 @@ LabelPlacement PlaceLabels(std::span<const LabelBox> boxes, const LabelRings& gi
   LabelPlacement result;
   if (boxes.empty()) return result;
   const Order o = SortAround(boxes);
-  double zone = std::max(shape.Gap, 2 * shape.Spacing);
-  Spread s = SpreadAt(o, shape, zone);
-  // Moving rings outward only narrows their wedges, so the placement stays
-  // valid; inward rings widen them, so there the placement is made again.
-  for (int round = 0; shape.Inside && s.Rings.Possible && ZoneFor(s, shape) > zone && round < 3;
-       ++round) {
-    zone = ZoneFor(s, shape);
-    s = SpreadAt(o, shape, zone);
-  }
+  const double zone = std::max(shape.Gap, 4 * shape.Spacing);
+  const Spread s = SpreadAt(o, shape, zone);
   if (!s.Rings.Possible) {
     result.Fits = false;
     return result;
   }
-  if (!shape.Inside) zone = std::max(s.Zone, ZoneFor(s, shape));
   return Finish(o, s, shape, zone);
 }
 

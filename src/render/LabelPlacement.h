@@ -2,11 +2,16 @@
 // Places labels around the circle so that no two boxes overlap and none is
 // dropped. Labels keep their order around the circle and move as little as
 // the room allows (least squares of the moves); when one ring cannot hold
-// them, they take turns over two or more rings. Each label's leader line runs
-// radially from its anchor to its bend radius, along that arc to the label's
-// angle, and radially out (or in) to the box; bends are stacked so that no
-// two leader lines cross. Pure geometry: the caller measures the boxes with
-// the font that draws them. The same boxes always give the same places.
+// them, they take turns over two or more rings. Pure geometry: the caller
+// measures the boxes with the font that draws them. The same boxes always give the same places.
+//
+// Why leader lines never cross: every leader leaves its anchor radially, runs
+// along the circle while it rises from the shared radius `Bend` to the shared
+// radius `Knee` (its angle linear in the radius), and goes radially to its
+// box. Anchors and label angles share one order, so at every radius the
+// leaders keep that order. (Arcs at one radius per nested leader would need
+// a radius for every label a crowd pushes past: hundreds of them for a
+// thousand labels.)
 //
 // Why a box never overlaps another: a box of width w along the circle whose
 // near edge lies at radius r stays within the wedge of half-angle
@@ -41,7 +46,8 @@ struct PlacedLabel {
   std::int32_t Ring = 0;  // 0 nearest the anchor
   double Near = 0;        // radius of the box edge facing the anchor
   double Far = 0;         // radius of the opposite edge
-  double Bend = 0;        // radius of the leader line's arc
+  double Bend = 0;        // radius where the leader leaves its anchor's line
+  double Knee = 0;        // radius where it reaches the box's line
 };
 
 struct LabelPlacement {

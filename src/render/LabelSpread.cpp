@@ -73,36 +73,4 @@ std::vector<double> SpreadOnCircle(std::span<const double> anchors, std::span<co
   return fit;
 }
 
-std::vector<std::int32_t> BendLevels(std::span<const double> anchors,
-                                     std::span<const double> angles) {
-  const std::size_t n = anchors.size();
-  std::vector<std::int32_t> clockwise(n, 0), anticlockwise(n, 0);
-  if (n < 2) return clockwise;
-  auto move = [&](std::size_t p) { return angles[p] - anchors[p]; };
-  // Position q one step after p, unwrapped past the last one.
-  auto after = [&](std::size_t p, std::span<const double> v) {
-    return p + 1 < n ? v[p + 1] : v[0] + 360.0;
-  };
-  // Chains start where no label moves that way, so a chain never runs
-  // round the whole circle (the moves of a least-squares spread sum to 0).
-  std::size_t stop = 0;
-  while (stop < n && move(stop) > 0) ++stop;
-  for (std::size_t k = 1; stop < n && k < n; ++k) {
-    const std::size_t p = (stop + n - k) % n, q = (p + 1) % n;
-    if (move(p) > 0 && move(q) > 0 && after(p, anchors) <= angles[p]) {
-      clockwise[p] = clockwise[q] + 1;
-    }
-  }
-  stop = 0;
-  while (stop < n && move(stop) < 0) ++stop;
-  for (std::size_t k = 1; stop < n && k < n; ++k) {
-    const std::size_t q = (stop + k) % n, p = (q + n - 1) % n;
-    if (move(p) < 0 && move(q) < 0 && after(p, angles) <= anchors[p]) {
-      anticlockwise[q] = anticlockwise[p] + 1;
-    }
-  }
-  for (std::size_t p = 0; p < n; ++p) clockwise[p] = std::max(clockwise[p], anticlockwise[p]);
-  return clockwise;
-}
-
 }  // namespace orbisk

@@ -47,17 +47,19 @@ CanvasPoint At(const LabelSet& set, double angle, double r) {
   return PolarPoint(set.X, set.Y, AdjustAngle(static_cast<float>(angle)), r);
 }
 
-// Radial from the anchor to the bend, along the bend's arc, radial to the box.
+// Radial from the anchor to the bend, along the circle while rising to the
+// knee (the angle linear in the radius), radial to the box.
 void DrawLeader(Canvas& canvas, const LabelSet& set, double from, double anchor,
                 const PlacedLabel& p, std::vector<CanvasPoint>& points) {
   points.clear();
   points.push_back(At(set, anchor, from));
-  const double length = std::abs(p.Move) * RadiansPerDegree * p.Bend;
   if (p.Move != 0) {
+    const double length = std::abs(p.Move) * RadiansPerDegree * std::max(p.Bend, p.Knee);
     const auto steps = static_cast<std::size_t>(
         std::min<double>(MostArcPoints, std::ceil(length / LeaderStep) + 1));
     for (std::size_t k = 0; k <= steps; ++k) {
-      points.push_back(At(set, anchor + p.Move * static_cast<double>(k) / steps, p.Bend));
+      const double t = static_cast<double>(k) / static_cast<double>(steps);
+      points.push_back(At(set, anchor + p.Move * t, p.Bend + (p.Knee - p.Bend) * t));
     }
   }
   points.push_back(At(set, anchor + p.Move, p.Near));

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "model/ArithmeticFault.h"
+#include "model/Problems.h"
 #include "model/Session.h"
 #include "canvas/Canvas.h"
 #include "render/PlotMarker.h"
@@ -81,9 +83,51 @@ void LogSummary(const TrackCall& call, const TrackSettings& t, const TrackData& 
   call.TheSession.AddLog(line);
 }
 
-// Rows with their line numbers for the problems list, when the session
-// keeps one; counted either way.
-void NoProblem(void*, std::int64_t, const char*) {}
+// Skipped rows as problems named FILE:LINE (the first MaxRowProblems of a
+// track; one problem on the track's line counts the rest).
+constexpr std::int64_t MaxRowProblems = 1000;
+
+struct RowProblems {
+  ProblemList& List;
+  std::int32_t Text = 0;
+  std::int64_t Listed = 0, Unlisted = 0;
+};
+
+void NoteRow(void* context, std::int64_t line, std::string_view reason) {
+  RowProblems& p = *static_cast<RowProblems*>(context);
+  if (p.Listed >= MaxRowProblems) return void(++p.Unlisted);
+  ++p.Listed;
+  const std::int64_t shown = std::min<std::int64_t>(line, std::numeric_limits<std::int32_t>::max());
+  p.List.Add({p.Text, static_cast<std::int32_t>(shown)}, std::string(reason), true);
+}
+
+// The text number the rows of data file `name`, read by the track at
+// `usedAt`, are named with: the one an earlier render gave it, else the next.
+std::int32_t DataText(ProblemList& list, const std::string& name, SourceRef usedAt) {
+  const SourceRef line = list.InScript(usedAt);
+  std::int32_t n = 1;
+  for (; !list.TextName(n).empty(); ++n) {
+    const SourceRef at = list.InScript({n, 0});
+    if (list.TextName(n) == name && at.Text == line.Text && at.Line == line.Line) return n;
+  }
+  list.NameText(n, name, usedAt);
+  return n;
+}
+
+// The file's rows with their problems noted when the session keeps them.
+TrackData ReadWithProblems(const TrackCall& call, const TrackSettings& settings,
+                           const std::string& path) {
+  const Session& s = call.TheSession;
+  if (s.Problems == nullptr)
+    return ReadTrackData(s, call.Band, call.OriX, call.OriY, settings, path);
+  RowProblems problems{*s.Problems, DataText(*s.Problems, settings.File, s.Drawing.Source)};
+  TrackData data =
+      ReadTrackData(s, call.Band, call.OriX, call.OriY, settings, path, NoteRow, &problems);
+  if (problems.Unlisted > 0)
+    s.NoteDrawing("track " + settings.File + ": " + std::to_string(problems.Unlisted) +
+                  " more skipped rows not listed");
+  return data;
+}
 
 }  // namespace
 
@@ -100,14 +144,16 @@ void PlotTrack(const TrackCall& call, std::string_view text, std::string_view co
   const TrackSettings settings = ReadTrackSettings(text);
   if (settings.File.empty()) {
     call.TheSession.AddLog("track: no file line in the track block; nothing drawn");
+    call.TheSession.NoteDrawing("the track block has no file line; nothing drawn");
     return;
   }
   if (!call.TheSession.Graph.HasBand(call.Band)) return;
   const std::string path = ResolvePath(TrackFolder(context), settings.File);
-  TrackData data = ReadTrackData(call.TheSession, call.Band, call.OriX, call.OriY, settings,
-                                 path, NoProblem, nullptr);
+  TrackData data = ReadWithProblems(call, settings, path);
   if (!data.Error.empty()) {
-    call.TheSession.AddLog("track " + settings.File + ": cannot be read: " + data.Error);
+    const std::string line = "track " + settings.File + ": cannot be read: " + data.Error;
+    call.TheSession.AddLog(line);
+    call.TheSession.NoteDrawing(line);
     return;
   }
   TrackDraw draw{call, settings, data, TrackFont(context)};

@@ -51,7 +51,7 @@ class Reader {
 
  private:
   std::int32_t SegmentOf(std::string_view chrom);
-  void Skip(std::int64_t& counter, const char* reason);
+  void Skip(std::int64_t& counter, std::string_view reason, std::string_view chrom = {});
   bool Clip(std::int32_t segment, std::int64_t& start, std::int64_t& end);
   bool Keep();
   void Interval(const TrackRow& row, std::int32_t segment);
@@ -76,9 +76,11 @@ std::int32_t Reader::SegmentOf(std::string_view chrom) {
   return LastSegment_;
 }
 
-void Reader::Skip(std::int64_t& counter, const char* reason) {
+void Reader::Skip(std::int64_t& counter, std::string_view reason, std::string_view chrom) {
   ++counter;
-  if (Problem != nullptr) Problem(Context, Line, reason);
+  if (Problem == nullptr) return;
+  if (chrom.empty()) return Problem(Context, Line, reason);
+  Problem(Context, Line, std::string(reason) + " \"" + std::string(chrom) + "\"");
 }
 
 // The interval cut to the segment's range; false when it lies wholly outside.
@@ -110,7 +112,7 @@ void Reader::Row(const std::vector<std::string_view>& fields) {
   ++Out_.Rows;
   if (fault == RowFault::Unreadable) return Skip(Out_.Skips.Unreadable, "unreadable row");
   const std::int32_t segment = SegmentOf(Row_.Chrom);
-  if (segment == 0) return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome");
+  if (segment == 0) return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", Row_.Chrom);
   if (links) return Link(Row_);
   Interval(Row_, segment);
 }
@@ -119,7 +121,8 @@ void Reader::Link(const TrackRow& row) {
   TrackLink link;
   link.Segment1 = SegmentOf(row.Chrom);
   link.Segment2 = SegmentOf(row.Chrom2);
-  if (link.Segment2 == 0) return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome");
+  if (link.Segment2 == 0)
+    return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", row.Chrom2);
   link.Start1 = row.Start, link.End1 = row.End, link.Start2 = row.Start2, link.End2 = row.End2;
   if (!Clip(link.Segment1, link.Start1, link.End1) || !Clip(link.Segment2, link.Start2, link.End2))
     return Skip(Out_.Skips.Outside, "outside its chromosome");

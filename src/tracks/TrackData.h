@@ -5,6 +5,7 @@
 // a file of any length is drawn in bounded memory and linear time.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Colour.h"
@@ -66,7 +67,7 @@ struct TrackData {
 
 // Reads `path` for the band's segments about the centre (oriX, oriY).
 // `problem` is called with the line number and reason of each skipped row.
-using RowProblem = void (*)(void* context, std::int64_t line, const char* reason);
+using RowProblem = void (*)(void* context, std::int64_t line, std::string_view reason);
 TrackData ReadTrackData(const Session& session, std::int32_t band, std::int32_t oriX,
                         std::int32_t oriY, const TrackSettings& settings, const std::string& path,
                         RowProblem problem = nullptr, void* context = nullptr);

@@ -325,6 +325,33 @@ TEST_F(MainWindow, OpenLoadsTheFileAndNamesItInTheTitle) {
   EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
 }
 
+// File > "Add data file...": a track block at the caret, on lines of its own,
+// named relative to the script's folder when the file lies within it.
+TEST_F(MainWindow, AddDataFileInsertsATrackBlockWithTheGuessedStyle) {
+  const auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("data")));
+  write(Path("genome.txt"), OneRedBand.toUtf8());
+  write(Path("data/links.bedpe"), "# links\nchr1 1 2 chr2 3 4\n");
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath(QStringLiteral("genes.bed"));
+  write(outside, "chr17 7661779 7687538 TP53\n");
+  Dialogs.OpenNames = {Path("genome.txt")};
+  ASSERT_TRUE(Window->OpenScript());
+  Editor()->moveCursor(QTextCursor::End);
+  Dialogs.OpenNames = {Path("data/links.bedpe"), outside};
+  Window->AddDataFile();
+  Window->AddDataFile();
+  EXPECT_EQ(Editor()->toPlainText(),
+            OneRedBand + "\nfeature=type:track\nfile=data/links.bedpe\nstyle=links\n//\n" +
+                "feature=type:track\nfile=" + QFileInfo(outside).absoluteFilePath() +
+                "\nstyle=text\n//\n");
+  EXPECT_EQ(Dialogs.Titles.back(), QStringLiteral("Orbisk: Add data file"));
+}
+
 // A FIFO nobody writes to or a device, opened or named on the command line,
 // gives a message at once; the editor keeps its text.
 TEST_F(MainWindow, OpeningAFifoOrADeviceSaysSoInsteadOfHanging) {

@@ -321,6 +321,22 @@ TEST_F(RenderProgram, RendersTheSampleScript) {
   EXPECT_GT(coloured, image.width() / 20);
 }
 
+// The genome example reads every row of its data files: no problem, no
+// skipped row.
+TEST_F(RenderProgram, RendersTheGenomeExampleWithEveryRow) {
+  const ProgramRun run =
+      Start({QStringLiteral(ORBISK_SOURCE_DIR "/examples/genome/genome.txt"), "-o",
+             Path("genome.png"), "--warnings", "--log", Path("log.txt")});
+  ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+  EXPECT_EQ(run.Err, QString());
+  QFile log(Path("log.txt"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QByteArray lines = log.readAll();
+  EXPECT_EQ(lines.count("track "), 8) << lines.toStdString();
+  EXPECT_EQ(lines.count(" 0 skipped"), 8) << lines.toStdString();
+  EXPECT_FALSE(QImage(Path("genome.png")).isNull());
+}
+
 // The saved graph is a script that draws the same picture again.
 TEST_F(RenderProgram, SavesTheGraphAsAScriptThatRendersTheSamePicture) {
   // "graph.arc" also starts the arc at 0, as the saved graph does.

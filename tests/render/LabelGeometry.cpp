@@ -63,39 +63,6 @@ struct Grid {
   }
 };
 
-struct Arc {
-  double Radius, Low, High;
-  std::size_t Owner;
-};
-struct Ray {
-  double Angle, Low, High;
-  std::size_t Owner;
-};
-
-bool RayCrossesArc(const Ray& r, const Arc& a) {
-  const double eps = 1e-9;
-  if (!(r.Low + eps < a.Radius && a.Radius < r.High - eps)) return false;
-  for (int k = -2; k <= 2; ++k) {
-    const double t = r.Angle + 360.0 * k;
-    if (a.Low + eps < t && t < a.High - eps) return true;
-  }
-  return false;
-}
-
-void Pieces(std::span<const Leader> leaders, std::vector<Arc>& arcs, std::vector<Ray>& rays) {
-  for (std::size_t i = 0; i < leaders.size(); ++i) {
-    const Leader& l = leaders[i];
-    if (l.Move == 0) {
-      rays.push_back({l.Anchor, std::min(l.From, l.To), std::max(l.From, l.To), i});
-      continue;
-    }
-    arcs.push_back({l.Bend, std::min(l.Anchor, l.Anchor + l.Move),
-                    std::max(l.Anchor, l.Anchor + l.Move), i});
-    rays.push_back({l.Anchor, std::min(l.From, l.Bend), std::max(l.From, l.Bend), i});
-    rays.push_back({l.Anchor + l.Move, std::min(l.Bend, l.To), std::max(l.Bend, l.To), i});
-  }
-}
-
 std::string Pair(std::size_t a, std::size_t b) { return std::to_string(a) + " " + std::to_string(b); }
 
 }  // namespace
@@ -128,27 +95,26 @@ std::string FirstOverlap(std::span<const Quad> quads, double slack) {
 }
 
 std::string FirstLeaderCrossing(std::span<const Leader> leaders) {
-  std::vector<Arc> arcs;
-  std::vector<Ray> rays;
-  Pieces(leaders, arcs, rays);
-  std::vector<std::vector<std::size_t>> buckets(360);
-  for (std::size_t k = 0; k < arcs.size(); ++k) {
-    const auto first = static_cast<long>(std::floor(arcs[k].Low));
-    const auto last = std::min(static_cast<long>(std::floor(arcs[k].High)), first + 359);
-    for (long b = first; b <= last; ++b) buckets[static_cast<std::size_t>(((b % 360) + 360) % 360)].push_back(k);
+  if (leaders.empty()) return {};
+  const Leader& first = leaders.front();
+  for (const Leader& l : leaders) {
+    if (l.From != first.From || l.Bend != first.Bend || l.Knee != first.Knee) return "shapes differ";
   }
-  for (const Ray& r : rays) {
-    for (const std::size_t k : buckets[static_cast<std::size_t>(Turn(r.Angle)) % 360]) {
-      if (arcs[k].Owner != r.Owner && RayCrossesArc(r, arcs[k])) return Pair(arcs[k].Owner, r.Owner);
-    }
-  }
-  std::map<double, std::vector<const Arc*>> byRadius;
-  for (const Arc& a : arcs) byRadius[a.Radius].push_back(&a);
-  for (auto& [radius, list] : byRadius) {
-    std::sort(list.begin(), list.end(), [](const Arc* a, const Arc* b) { return a->Low < b->Low; });
-    for (std::size_t k = 1; k < list.size(); ++k) {
-      if (list[k]->Low < list[k - 1]->High - 1e-9) return Pair(list[k - 1]->Owner, list[k]->Owner);
-    }
+  // Leaders of one shape cross exactly where two neighbours around the circle
+  // swap order at some radius: at the anchors or at the labels.
+  std::vector<std::size_t> order(leaders.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return Turn(leaders[a].Anchor) < Turn(leaders[b].Anchor);
+  });
+  const std::size_t n = order.size();
+  for (std::size_t p = 0; n > 1 && p < n; ++p) {
+    const std::size_t q = (p + 1) % n;
+    const Leader& a = leaders[order[p]];
+    const Leader& b = leaders[order[q]];
+    const double start = Turn(b.Anchor) + (q == 0 ? 360.0 : 0.0) - Turn(a.Anchor);
+    const double end = start + b.Move - a.Move;
+    if (end < -1e-9 || end > 360.0 + 1e-9) return Pair(order[p], order[q]);
   }
   return {};
 }
@@ -161,10 +127,10 @@ std::string FirstLeaderThroughBox(std::span<const Leader> leaders, std::span<con
   for (std::size_t i = 0; i < leaders.size(); ++i) {
     const Leader& l = leaders[i];
     const Point2 u = Direction(l.Anchor + l.Move);
-    const std::array<Point2, 2> seg{{{u.X * l.Bend, u.Y * l.Bend}, {u.X * l.To, u.Y * l.To}}};
-    const double length = std::abs(l.To - l.Bend);
+    const std::array<Point2, 2> seg{{{u.X * l.Knee, u.Y * l.Knee}, {u.X * l.To, u.Y * l.To}}};
+    const double length = std::abs(l.To - l.Knee);
     for (double s = 0; s <= length + Cell / 2; s += Cell / 2) {
-      const double r = std::min(l.Bend, l.To) + std::min(s, length);
+      const double r = std::min(l.Knee, l.To) + std::min(s, length);
       const auto cx = static_cast<std::int64_t>(std::floor(u.X * r / Cell));
       const auto cy = static_cast<std::int64_t>(std::floor(u.Y * r / Cell));
       for (std::int64_t dx = -1; dx <= 1; ++dx) {

@@ -23,15 +23,16 @@ Quad LabelQuad(double angle, double near, double far, double across);
 // "i j", or empty. Quads are bucketed on a grid, so large sets stay cheap.
 std::string FirstOverlap(std::span<const Quad> quads, double slack = 1e-6);
 
-// A leader line: radial at the anchor from `from` to `bend`, an arc at
-// `bend` over `move` degrees, radial at anchor + move from `bend` to `to`.
+// A leader line: radial at the anchor from `from` to `bend`, then over
+// `move` degrees while the radius goes from `bend` to `knee` (the angle
+// linear in the radius), radial at anchor + move from `knee` to `to`.
 struct Leader {
   double Anchor = 0, Move = 0;
-  double From = 0, Bend = 0, To = 0;
+  double From = 0, Bend = 0, Knee = 0, To = 0;
 };
 
-// The first pair of leaders where a radial piece of one crosses an arc of
-// the other, or two arcs lie on one another, as "i j"; empty when none.
+// The first pair of leaders that cross, as "i j"; empty when none. Leaders
+// must share `from`, `bend` and `knee` ("shapes differ" otherwise).
 std::string FirstLeaderCrossing(std::span<const Leader> leaders);
 
 // The first leader whose last radial piece passes through a box other than

@@ -46,7 +46,7 @@ Drawn Draw(std::span<const LabelBox> boxes, const LabelPlacement& placed, const 
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const PlacedLabel& p = placed.Labels[i];
     d.Quads.push_back(LabelQuad(p.Angle, p.Near, p.Far, boxes[i].Across));
-    d.Leaders.push_back({boxes[i].Anchor, p.Move, rings.AnchorRadius, p.Bend, p.Near});
+    d.Leaders.push_back({boxes[i].Anchor, p.Move, rings.AnchorRadius, p.Bend, p.Knee, p.Near});
     d.Anchors.push_back(boxes[i].Anchor);
     d.Angles.push_back(p.Angle);
   }
@@ -68,8 +68,9 @@ void ExpectSound(std::span<const LabelBox> boxes, const LabelRings& rings) {
     firstRing = rings.Inside ? std::max(firstRing, p.Near) : std::min(firstRing, p.Near);
   }
   for (const PlacedLabel& p : placed.Labels) {
-    // Bends lie between the anchors and the first ring, so arcs meet no box.
+    // Bends lie between the anchors and the first ring, so no slant meets a box.
     EXPECT_LT(std::abs(p.Bend - rings.AnchorRadius), std::abs(firstRing - rings.AnchorRadius));
+    EXPECT_LT(std::abs(p.Knee - rings.AnchorRadius), std::abs(firstRing - rings.AnchorRadius));
     EXPECT_NEAR(std::remainder(p.Angle - p.Move - boxes[&p - placed.Labels.data()].Anchor, 360.0),
                 0.0, 1e-6);
   }
@@ -106,6 +107,7 @@ TEST(LabelPlacement, SameInputSamePlaces) {
     EXPECT_EQ(a.Labels[i].Angle, b.Labels[i].Angle);
     EXPECT_EQ(a.Labels[i].Near, b.Labels[i].Near);
     EXPECT_EQ(a.Labels[i].Bend, b.Labels[i].Bend);
+    EXPECT_EQ(a.Labels[i].Knee, b.Labels[i].Knee);
   }
 }
 

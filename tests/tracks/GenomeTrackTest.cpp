@@ -14,6 +14,7 @@
 #include "canvas/RecordingCanvas.h"
 #include "model/IncludeSource.h"
 #include "model/LogSink.h"
+#include "model/Problems.h"
 #include "model/Session.h"
 #include "pass/OrbiskToBM.h"
 #include "render/PolarGeometry.h"
@@ -117,6 +118,35 @@ TEST_F(GenomeTrack, NamesMatchAcrossPrefixesAndTheRestIsCounted) {
   EXPECT_TRUE(Logged("track data.txt: 3 rows, 2 skipped (1 unknown chromosome, 1 no value)"));
   Draw("histogram", "chr1 0 100 5\nchr9 0 100 5\n");
   EXPECT_TRUE(Logged("track data.txt: 2 rows, 1 skipped (unknown chromosome)"));
+}
+
+// Each skipped row is a problem named by the data file and its line; the
+// editor is pointed at the track's line. A file that cannot be read is a
+// problem of the track's line.
+TEST_F(GenomeTrack, SkippedRowsAreProblemsNamedByFileAndLine) {
+  ProblemList problems;
+  S.Problems = &problems;
+  Draw("histogram", "#head\nchr1 0 100 5\nchr9 0 100 5\nchr1 x 100 5\nchr1 900 2000 5\nchr1 0 9\n"
+                    "chr2 0 100 5\n");
+  std::vector<std::string> found;
+  for (const Problem& p : problems.Items()) {
+    found.push_back(FormatProblem(problems, p, "script"));
+    EXPECT_EQ(problems.InScript(p.Where).Line, 13) << found.back();  // the feature line
+  }
+  EXPECT_THAT(found, ::testing::ElementsAre("data.txt:3: unknown chromosome \"chr9\"",
+                                            "data.txt:4: unreadable row", "data.txt:6: no value"));
+  // A second render lists them once, under the same file.
+  problems.ClearPass();
+  OrbiskToBM(S, Canvas);
+  EXPECT_EQ(problems.Items().size(), 3u);
+  EXPECT_EQ(problems.Items()[0].Where.Text, 1);
+
+  problems.Clear();
+  Files.Files.erase("data.txt");
+  OrbiskToBM(S, Canvas);
+  ASSERT_EQ(problems.Items().size(), 1u);
+  EXPECT_EQ(FormatProblem(problems, problems.Items()[0], "script"),
+            "script:13: track data.txt: cannot be read: No such file or directory");
 }
 
 TEST_F(GenomeTrack, RowOptionsAndRulesColourAndHide) {
