@@ -27,6 +27,13 @@ inline constexpr std::int64_t MaxOutlinePointsPerPass = 50000000;
 // Bytes of one drawn text. Even at the smallest font more text reaches beyond
 // the largest picture, while text engines spend time and memory per glyph.
 inline constexpr std::size_t MaxTextBytes = 10000;
+
+// Grid arcs of one segment ("segment.grid") and tick marks of one segment
+// in one render; more ticks than that are not drawn and one "Limit:" line
+// is logged per render.
+inline constexpr std::int32_t MaxGridSteps = 1000;
+inline constexpr std::int64_t MaxTicksPerSegment = 100000;
+
 // Values one "simulate" list may ask for; a million values are about 10 MB
 // of text, and more bars than pixels show nothing new.
 inline constexpr std::int32_t MaxSimulatedValues = 1000000;

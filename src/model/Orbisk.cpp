@@ -19,6 +19,7 @@ void SegmentPattern::Fill(tSegment& seg, std::int32_t j) const {
   seg.PenWidth = PenWidth;
   seg.LeftBorder = 0.0f;
   seg.Name.clear();
+  seg.Axes = {};
   seg.IndicatorNum = 0;
   seg.AllocatedIndicators = 102;
   seg.Indicators.resize(1);

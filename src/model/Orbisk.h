@@ -8,6 +8,7 @@
 #include "model/Colour.h"
 #include "model/FeatureTypes.h"  // the type codes
 #include "model/LazyList.h"
+#include "model/SegmentAxes.h"
 #include "model/SourceRef.h"
 
 namespace orbisk {
@@ -73,6 +74,7 @@ struct tSegment {
   std::int32_t AllocatedIndicators = 0;
   std::int32_t PenWidth = 0;
   std::string Name;
+  tSegmentAxes Axes;  // ticks and grid; they stay with the segment, copies leave them
   // Index 1..IndicatorNum; Indicators.size() == IndicatorNum + 1.
   std::vector<tIndicator> Indicators{1};
 };
@@ -115,6 +117,9 @@ class tOrbisk {
   float RightSegmentBorder = 0.0f;
   Colour BColor = 0;
   Colour PColor = 0;
+  // "graph.textcase=keep": texts, names and labels keep the case they were
+  // typed in instead of being lower-cased with their line.
+  bool KeepTextCase = false;
   // Index 1..BandNum; Bands.size() == BandNum + 1.
   LazyList<tBands, BandPattern> Bands;
   // Variable-set stack, index -1..100 stored at 0..101.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
@@ -11,6 +12,7 @@
 #include "model/Session.h"
 #include "pass/FeatureDispatch.h"
 #include "pass/LabelsFeature.h"
+#include "pass/SegmentAxes.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 
@@ -74,8 +76,8 @@ BandLayout DrawBand(Session& session, Canvas& canvas, const PassLayout& layout,
 }
 
 // Steps 9 to 13: the segment's sector and its render frame.
-void DrawSegment(Session& session, Canvas& canvas, const BandLayout& b, std::int32_t i,
-                 std::int32_t j) {
+SegmentPlace DrawSegment(Session& session, Canvas& canvas, const BandLayout& b, std::int32_t i,
+                         std::int32_t j) {
   const tOrbisk& graph = session.Graph;
   const tSegment& s = *FindSegment(graph, i, j);
   RenderFrame& frame = session.Frame;
@@ -109,6 +111,8 @@ void DrawSegment(Session& session, Canvas& canvas, const BandLayout& b, std::int
         i, j);
   frame.SegmentAngleRes =
       ToFloat((static_cast<double>(s.A2) - s.A1) * frame.AngleRes / angleRange);
+  return {i, j, frame.SR1, SR2, ToFloat(graph.Rot + SA1), ToFloat(graph.Rot + SA2),
+          SegmentAngleMap(session, i, j)};
 }
 
 bool IsOnTop(const FeatureTable& features, const tIndicator& feature) {
@@ -153,16 +157,21 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
   session.Frame.OutlinePointsLeft = MaxOutlinePointsPerPass;
   session.Frame.RingsOuter = 0;
   const PassLayout layout = SetUp(session, canvas);
+  std::vector<SegmentPlace> ticked;  // drawn last, so that no later ring hides them
   LabelLayer labels;
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i) {
     if (static_cast<std::size_t>(i) >= session.Graph.Bands.size()) break;
     const BandLayout b = DrawBand(session, canvas, layout, session.Graph.Bands[i]);
     for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j) {
-      DrawSegment(session, canvas, b, i, j);
+      const SegmentPlace place = DrawSegment(session, canvas, b, i, j);
+      const tSegmentAxes& axes = FindSegment(session.Graph, i, j)->Axes;
+      if (axes.HasTicks()) ticked.push_back(place);
+      if (axes.HasGrid()) PlotSegmentGrid(session, canvas, features, place);
       DrawFeatures(session, canvas, features, i, j, labels);
     }
   }
-  // Labels go on top of every ring and sector, so that nothing hides them.
+  PlotSegmentTicks(session, canvas, ticked);
+  // Labels go on top of every ring, sector and tick, so that nothing hides them.
   PlotLabelLayer(canvas, labels, session.Log);
   DrawOnTop(session, canvas, features, labels);
   if (session.Frame.OutlinePointsLeft < 0) {

@@ -100,13 +100,14 @@ void StoreBlock(Session& s, DataNumbers d) {
   Store(s, std::move(f));
 }
 
-void StoreText(Session& s, DataNumbers d) {
+void StoreText(const Reading& r, DataNumbers d) {
+  Session& s = r.S;
   const tSegment* seg = CurrentSegment(s);
   if (seg == nullptr) return NoteNotStored(s);
   NewIndicator f = NewFeature(s, ITypeText);
   const float angle = d.Next(Half(seg->ADR1, seg->ADR2));
   const float radius = d.Next(50.0f);
-  PutText(f, angle, radius, s.Reader.TheFont.text, d.Rest);
+  PutText(f, angle, radius, s.Reader.TheFont.text, TextAsTyped(r, d.Rest));
   Store(s, std::move(f));
 }
 
@@ -135,12 +136,13 @@ void StoreRadius(Session& s, DataNumbers d) {
 }
 
 // A data text, used as the current type says; other types ignore it.
-void UseData(Session& s, std::string_view data, std::string_view& items) {
+void UseData(const Reading& r, std::string_view data, std::string_view& items) {
+  Session& s = r.S;
   switch (s.Reader.TheIndicator) {
     case ITypeLine: return StoreLine(s, data, items);
     case ITypeMarker: return StoreMarker(s, DataNumbers{data});
     case ITypeSegment: return StoreBlock(s, DataNumbers{data});
-    case ITypeText: return StoreText(s, DataNumbers{data});
+    case ITypeText: return StoreText(r, DataNumbers{data});
     case ITypeArc: return StoreArc(s, DataNumbers{data});
     case ITypeRadius: return StoreRadius(s, DataNumbers{data});
     default: return;
@@ -192,7 +194,7 @@ void ReadItem(Reading& r, std::string_view key, std::string_view value, std::str
   else if (key == "band") st.TheBand = ReadInt(value);
   else if (key == "segment") st.TheSegment = ReadInt(value);
   else if (key == "symbol") st.TheMarkerSymbol = SymbolOfWord(value, st.TheMarkerSymbol);
-  else UseData(r.S, key == "data" ? value : key, items);
+  else UseData(r, key == "data" ? value : key, items);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ std::span<const KeyEntry> GraphKeyTable() {
       {"arc", ReadArc},
       {"angleoffset", [](Reading& r, V v) { r.S.Graph.Rot = AngleOffset(v); }},
       {"datarange", [](Reading& r, V v) { ReadDataRange(r.S.Graph, v); }},
+      {"textcase", [](Reading& r, V v) { r.S.Graph.KeepTextCase = v == "keep"; }},
   };
   return Keys;
 }

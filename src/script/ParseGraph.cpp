@@ -88,6 +88,10 @@ std::string_view KeepCase(const Reading& r, std::string_view value) {
   return r.CasedLine.substr(static_cast<std::size_t>(value.data() - base), value.size());
 }
 
+std::string_view TextAsTyped(const Reading& r, std::string_view text) {
+  return r.S.Graph.KeepTextCase ? KeepCase(r, text) : text;
+}
+
 bool StartsWithLower(std::string_view line, std::string_view prefix) {
   if (line.size() < prefix.size()) return false;
   return LowerAscii(line.substr(0, prefix.size())) == prefix;

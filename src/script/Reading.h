@@ -41,6 +41,10 @@ struct Reading {
 // as they are.
 std::string_view KeepCase(const Reading& r, std::string_view value);
 
+// A text of the lower-cased line as it was typed when "graph.textcase=keep"
+// is on (texts, names and labels); otherwise the text itself.
+std::string_view TextAsTyped(const Reading& r, std::string_view text);
+
 // Whether `line` begins with the lower-case `prefix`, ignoring the case of A-Z.
 bool StartsWithLower(std::string_view line, std::string_view prefix);
 
@@ -51,6 +55,11 @@ void SelectBand(Reading& r, std::string_view value);
 void ReadBandKey(Reading& r, std::string_view sub, std::string_view value);
 void SelectSegment(Reading& r, std::string_view value);
 void ReadSegmentKey(Reading& r, std::string_view sub, std::string_view value);
+// "segment." keys of ticks and grids (src/script/AxisKeys.cpp).
+void ReadTicks(Reading& r, std::string_view value);
+void ReadRelativeTicks(Reading& r, std::string_view value);
+void ReadTickLabels(Reading& r, std::string_view value);
+void ReadGrid(Reading& r, std::string_view value);
 // The tail of the key order, which band and segment keys fall through to.
 void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view value);
 void ReadFeatureOrFont(Reading& r, std::string_view key, std::string_view value);
@@ -110,6 +119,25 @@ std::int32_t BandSegmentCount(const Session& s, const tBands& band, std::string_
 // The fields every recreated segment starts with: radius 0..100 in both
 // senses, the current colours and pen width, no name, no features.
 void StartSegment(const ReaderState& st, tSegment& seg);
+
+inline tBands* CurrentBand(Session& s) {
+  return s.Graph.HasBand(s.Reader.TheBand) ? &s.Graph.Bands[s.Reader.TheBand] : nullptr;
+}
+
+// Calls fn for every selected segment of the current band that exists; a
+// selection that names none is noted.
+template <typename Fn>
+void ForSelectedSegments(Reading& r, Fn fn) {
+  tBands* band = CurrentBand(r.S);
+  const std::int32_t sel = r.S.Reader.TheSegment;
+  if (band != nullptr && sel == AllSelected) {
+    for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) fn(band->Segments[j]);
+  } else if (band != nullptr && sel >= 1 && sel <= band->SegmentNumber) {
+    fn(band->Segments[sel]);
+  } else {
+    NoteSelection(r, true);
+  }
+}
 
 // Colour keys of bands and segments: which of BColor and PColor they set.
 enum ColourFields { BrushField = 1, PenField = 2, BothFields = 3 };

@@ -23,14 +23,10 @@ void BrushLine(ScriptLines& w, const tIndicator& f) {
   w.Text("brush.color=").Colour(f.BColor).End();
 }
 
-void FontLine(ScriptLines& w, std::string_view font) {
-  w.Line(FeatureFont2Font(font.empty() ? EmptyShortForm : font));
-}
-
 void WriteText(ScriptLines& w, const tIndicator& f) {
   const TextFields t = TextOf(f);
   std::string_view text = t.FontAndText;
-  FontLine(w, GetArgument(text, "|"));
+  WriteFontLine(w, GetArgument(text, "|"));
   w.Text("feature=type:text;").Pair(t.Angle, t.Radius).Text(",").Text(text).End();
 }
 
@@ -71,7 +67,7 @@ void WriteRadiusLine(ScriptLines& w, const tIndicator& f) {
 void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
   PenLines(w, f);
   BrushLine(w, f);
-  if (type.KeepsFont) FontLine(w, f.Name);
+  if (type.KeepsFont) WriteFontLine(w, f.Name);
   // A whole-band block's texts take the font it was read with (kept before
   // "|" in Name).
   const std::string_view font = std::string_view(f.Name).substr(0, f.Name.find('|'));
@@ -88,6 +84,10 @@ void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
 }
 
 }  // namespace
+
+void WriteFontLine(ScriptLines& w, std::string_view shortForm) {
+  w.Line(FeatureFont2Font(shortForm.empty() ? EmptyShortForm : shortForm));
+}
 
 void WriteFeature(ScriptLines& w, const tIndicator& f) {
   const FeatureType* type = FindFeatureType(f.IType);

@@ -25,6 +25,7 @@ void WriteGraph(ScriptLines& w, const tOrbisk& g, const PictureSize& picture) {
   w.Text("graph.arc=").Num(g.A2).End();
   w.Text("graph.angleoffset=").Num(g.Rot).End();
   w.Text("graph.datarange=").Pair(g.DR1, g.DR2).End();
+  if (g.KeepTextCase) w.Line("graph.textcase=keep");
   w.End();
   w.Text("graph.bandnum=").Int(g.BandNum).End();
   w.End();
@@ -44,6 +45,28 @@ void WriteBands(ScriptLines& w, const tOrbisk& g) {
   }
 }
 
+void WritePen(ScriptLines& w, const AxisPen& pen) {
+  w.Text("pen.color=").Colour(pen.Color).End();
+  w.Text("pen.width=").Int(pen.Width).End();
+}
+
+// Ticks and grid with the pen and font each was read with.
+void WriteAxes(ScriptLines& w, const tSegmentAxes& axes) {
+  if (axes.Minor != 0 || axes.Major != 0) {
+    WritePen(w, axes.TickPen);
+    w.Text(axes.Relative ? "segment.relativeticks=" : "segment.ticks=").Pair(axes.Minor, axes.Major).End();
+  }
+  if (axes.Divisor != 0) {
+    WriteFontLine(w, axes.LabelFont);
+    w.Text("segment.ticklabels=").Num(axes.Divisor).Text(",").Text(axes.Suffix).End();
+  }
+  if (axes.GridSteps > 0) {
+    WritePen(w, axes.GridPen);
+    WriteFontLine(w, axes.GridFont);
+    w.Text("segment.grid=").Int(axes.GridSteps).End();
+  }
+}
+
 void WriteSegment(ScriptLines& w, std::int32_t s, const tSegment& seg) {
   w.Text("segment=segment:").Int(s).End();
   w.Text("segment.brush.color=").Colour(seg.BColor).End();
@@ -55,6 +78,7 @@ void WriteSegment(ScriptLines& w, std::int32_t s, const tSegment& seg) {
   w.Text("segment.radiusdatarange=").Pair(seg.RDR1, seg.RDR2).End();
   w.Text("segment.rightspacer=").Num(seg.RightBorder).End();
   if (!seg.Name.empty()) w.Text("segment.name=").Text(seg.Name).End();
+  WriteAxes(w, seg.Axes);
 }
 
 void WriteSegments(ScriptLines& w, const tOrbisk& g) {

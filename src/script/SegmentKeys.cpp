@@ -10,24 +10,6 @@
 namespace orbisk {
 namespace {
 
-tBands* CurrentBand(Session& s) {
-  return s.Graph.HasBand(s.Reader.TheBand) ? &s.Graph.Bands[s.Reader.TheBand] : nullptr;
-}
-
-// Calls fn for every selected segment of the current band that exists.
-template <typename Fn>
-void ForSelectedSegments(Reading& r, Fn fn) {
-  tBands* band = CurrentBand(r.S);
-  const std::int32_t sel = r.S.Reader.TheSegment;
-  if (band != nullptr && sel == AllSelected) {
-    for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) fn(band->Segments[j]);
-  } else if (band != nullptr && sel >= 1 && sel <= band->SegmentNumber) {
-    fn(band->Segments[sel]);
-  } else {
-    NoteSelection(r, true);
-  }
-}
-
 // "segment.copysegment=SB,SS,TB,TS": stored on the source segment; the render
 // pass copies when it reaches it.
 void CopyRequest(Reading& r, std::string_view value) {
@@ -165,6 +147,8 @@ std::span<const KeyEntry> SegmentKeyTable() {
       {"pen.width", PenWidth},          {"brush.color", Colours<BrushField>},
       {"arc", Arc},                 {"radius", Radius},
       {"rightspacer", RightSpacer}, {"name", Name},
+      {"ticks", ReadTicks},         {"relativeticks", ReadRelativeTicks},
+      {"ticklabels", ReadTickLabels}, {"grid", ReadGrid},
   };
   return Keys;
 }
