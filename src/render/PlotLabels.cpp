@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/LogSink.h"
 #include "model/ScriptText.h"
 #include "render/PlotText.h"
 #include "render/PolarGeometry.h"
@@ -120,6 +121,26 @@ void DrawTexts(Canvas& canvas, const LabelSet& set, const Measured& m,
   }
 }
 
+bool InPicture(const Canvas& canvas, CanvasPoint p) {
+  return p.X >= 0 && p.Y >= 0 && p.X <= canvas.Width() && p.Y <= canvas.Height();
+}
+
+// No label is ever dropped, so crowds that need more rings than the picture
+// has room for run off its edge; say so, with the remedy.
+void NoteLabelsBeyondPicture(const Canvas& canvas, const LabelSet& set,
+                             const LabelPlacement& placed, LogSink* log) {
+  if (log == nullptr) return;
+  std::size_t beyond = 0;
+  for (const PlacedLabel& p : placed.Labels) {
+    if (!InPicture(canvas, At(set, p.Angle, p.Far)) || !InPicture(canvas, At(set, p.Angle, p.Near))) {
+      ++beyond;
+    }
+  }
+  if (beyond == 0) return;
+  log->Add("Labels: " + std::to_string(beyond) + " of " + std::to_string(placed.Labels.size()) +
+           " labels lie beyond the picture's edge; a smaller font or a larger picture holds them");
+}
+
 }  // namespace
 
 void PlotLabels(Canvas& canvas, const LabelSet& set, LogSink* log) {
@@ -132,6 +153,7 @@ void PlotLabels(Canvas& canvas, const LabelSet& set, LogSink* log) {
     rings.AnchorRadius = set.Outward;
     placed = PlaceLabels(m.Boxes, rings);
   }
+  NoteLabelsBeyondPicture(canvas, set, placed, log);
   DrawLeaders(canvas, set, placed, rings);
   DrawTexts(canvas, set, m, placed);
 }

@@ -7,6 +7,7 @@
 
 #include "LabelGeometry.h"
 #include "canvas/RecordingCanvas.h"
+#include "model/LogSink.h"
 
 namespace orbisk {
 namespace {
@@ -85,6 +86,24 @@ INSTANTIATE_TEST_SUITE_P(Sets, LabelDrawing,
                                            SetCase{80, true, false, true},
                                            // Too many for the inside: drawn outward.
                                            SetCase{1000, true, false, true}));
+
+// Labels are never dropped, so a crowd too large for the picture runs off
+// its edge; the log says how many and what helps.
+TEST(LabelDrawing, LabelsBeyondThePictureAreCounted) {
+  struct Case {
+    std::size_t Count;
+    bool Beyond;
+  };
+  for (const Case c : {Case{40, false}, Case{3000, true}}) {
+    RecordingCanvas canvas;
+    StringLog log;
+    PlotLabels(canvas, RandomSet(c.Count, true, false, false), &log);
+    const bool noted = !log.Lines.empty() && log.Lines.back().starts_with("Labels: ") &&
+                       log.Lines.back().find(" of " + std::to_string(c.Count) + " labels lie beyond") !=
+                           std::string::npos;
+    EXPECT_EQ(noted, c.Beyond) << c.Count;
+  }
+}
 
 TEST(LabelDrawing, SameSetSameCalls) {
   const LabelSet set = RandomSet(500, true, false, false);
