@@ -62,6 +62,10 @@ constexpr FeatureType Rows[] = {
     {.Code = ITypeTrack, .Word = "track", .Name = "track", .Block = true, .Settings = BlockBrush,
      .Fields = {"-", "-", "-", "-", "the block's lines, each ending in \"|\""},
      .WholeBand = true},
+    {.Code = ITypeLegend, .Word = "legend", .Name = "legend", .Block = true, .Brush = Black,
+     .Pen = Black, .Settings = NoSettings,
+     .Fields = {"-", "-", "-", "-", "the block's lines, each ending in \"|\""}, .OnTop = true,
+     .KeepsFont = true},
     // Labels gather during the pass and are drawn after every band; the
     // stored pen is their leader lines' pen unless the block names one.
     {.Code = ITypeLabels, .Word = "labels", .Name = "labels", .Block = true,

@@ -24,8 +24,7 @@ enum IType : std::int32_t {
   ITypeXYSeries = 10,
   ITypeConnector = 11,
   ITypeTrack = 12,  // a genome track read from a data file
-  // Taken by types under way, so that their branches do not collide:
-  // 13 "legend".
+  ITypeLegend = 13,
   ITypeLabels = 14,
 };
 
@@ -88,6 +87,11 @@ struct FeatureType {
   // Blocks only: how the lines are kept, and the A1, A2, R1, R2 stored.
   BlockLineForm LineForm = BlockLineForm::AsWritten;
   StoredNumbers Numbers{};
+  // Drawn after every band and segment, above everything else.
+  bool OnTop = false;
+  // Keeps the reader's font short form in Name; the writer writes it back
+  // as a font line before the block.
+  bool KeepsFont = false;
   // Blocks only: stored once per selected band, in its last segment, whatever
   // segment is selected, with the current font and the folder of the script
   // being read kept in Name ("FONT|FOLDER"), so that it draws over the whole

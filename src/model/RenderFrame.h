@@ -20,6 +20,9 @@ struct RenderFrame {
   // Outline points PlotSegment may still compute in this pass (see
   // MaxOutlinePointsPerPass); below zero, shapes get straight edges.
   long long OutlinePointsLeft = 0;
+  // The outer radius of the outermost band drawn so far, pixels: what a
+  // legend keeps clear of.
+  float RingsOuter = 0;
 };
 
 }  // namespace orbisk

@@ -27,7 +27,7 @@ constexpr TypeRoutine Routines[] = {
     {ITypeRadius, DrawRadiusFeature},      {ITypeHeatMap, DrawHeatMapFeature},
     {ITypeBarSeries, DrawBarSeriesFeature}, {ITypeXYSeries, DrawXYSeriesFeature},
     {ITypeConnector, DrawConnectorFeature}, {ITypeTrack, DrawTrackFeature},
-    {ITypeLabels, DrawLabelsFeature},
+    {ITypeLegend, DrawLegendFeature},       {ITypeLabels, DrawLabelsFeature},
 };
 
 FeatureRoutine RoutineOf(std::int32_t code) {
@@ -45,7 +45,8 @@ FeatureTable MakeStandardTable() {
   t.Slots.assign(static_cast<std::size_t>(types.back().Code - t.FirstCode + 1), -1);
   for (const FeatureType& type : types) {
     t.Slots[static_cast<std::size_t>(type.Code - t.FirstCode)] = static_cast<int>(t.Entries.size());
-    t.Entries.push_back({type.Code, type.Name, type.Range, type.Settings, RoutineOf(type.Code)});
+    t.Entries.push_back(
+        {type.Code, type.Name, type.Range, type.Settings, RoutineOf(type.Code), type.OnTop});
   }
   return t;
 }

@@ -38,6 +38,7 @@ struct FeatureEntry {
   RangeRule Range = RangeRule::None;
   CanvasSettings Settings;
   FeatureRoutine Draw = nullptr;  // null: the type draws nothing
+  bool OnTop = false;             // drawn after every band and segment
 };
 
 // One entry per type row. Tests may copy the standard table and replace

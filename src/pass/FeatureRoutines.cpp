@@ -13,6 +13,7 @@
 #include "render/SegmentAccess.h"
 #include "tracks/BarSeries.h"
 #include "tracks/HeatMap.h"
+#include "tracks/Legend.h"
 #include "tracks/PlotConnector.h"
 #include "tracks/PlotTrack.h"
 #include "tracks/PlotLineSeries.h"
@@ -154,6 +155,15 @@ void DrawTrackFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
   PlotTrack(TrackCallOf(call, *f), f->List, f->Name);
+}
+
+// A legend without entries of its own shows those the series bring.
+void DrawLegendFeature(const FeatureCall& call) {
+  const tIndicator* f = FeatureOf(call);
+  if (f == nullptr) return;
+  LegendBlock legend = ReadLegend(f->List);
+  if (legend.Items.empty()) legend.Items = SeriesLegendItems(call.TheSession);
+  PlotLegend(call.TheSession, call.TheCanvas, f->Name, legend);
 }
 
 }  // namespace orbisk

@@ -30,5 +30,6 @@ void DrawBarSeriesFeature(const FeatureCall& call);  // 9: hook for PlotBarSerie
 void DrawXYSeriesFeature(const FeatureCall& call);   // 10: hook for PlotLineSeries
 void DrawConnectorFeature(const FeatureCall& call);  // 11: hook for PlotConnector
 void DrawTrackFeature(const FeatureCall& call);      // 12: PlotTrack
+void DrawLegendFeature(const FeatureCall& call);     // 13: PlotLegend, above everything
 
 }  // namespace orbisk

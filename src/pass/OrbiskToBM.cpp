@@ -71,6 +71,7 @@ BandLayout DrawBand(Session& session, Canvas& canvas, const PassLayout& layout,
   PlotSegment(canvas, static_cast<float>(graph.OriX), static_cast<float>(graph.OriY), b.R1, b.R2,
               ToFloat(graph.Rot + A1), ToFloat(graph.Rot + A2), band.BColor,
               &session.Frame.OutlinePointsLeft);
+  session.Frame.RingsOuter = std::max(session.Frame.RingsOuter, b.R2);
   return b;
 }
 
@@ -114,20 +115,36 @@ SegmentPlace DrawSegment(Session& session, Canvas& canvas, const BandLayout& b, 
           SegmentAngleMap(session, i, j)};
 }
 
-// Steps 14 and 15 for every feature of segment (i, j). Everything is fetched
+bool IsOnTop(const FeatureTable& features, const tIndicator& feature) {
+  const FeatureEntry* entry = features.Find(feature.IType);
+  return entry != nullptr && entry->OnTop;
+}
+
+// Steps 14 and 15 for every feature of segment (i, j) that is drawn in its
+// turn (onTop false) or after everything (onTop true). Everything is fetched
 // by index on each step: a copy request may replace this segment's storage.
 void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features, std::int32_t i,
-                  std::int32_t j, LabelLayer& labels) {
+                  std::int32_t j, LabelLayer& labels, bool onTop = false) {
   for (std::int32_t k = 1;; ++k) {
     tSegment* segment = FindSegment(session.Graph, i, j);
     if (segment == nullptr) break;
     const tIndicator* feature = FindIndicator(*segment, k);
     if (feature == nullptr) break;
+    if (IsOnTop(features, *feature) != onTop) continue;
     session.Frame.Feature = k;
     canvas.SetPenWidth(feature->PenWidth);
     DispatchFeature(features, FeatureCall{session, canvas, i, j, k, &labels});
   }
   session.Frame.Feature = 0;
+}
+
+// Legends come last, after the labels too, so that nothing is drawn over
+// them; the render frame still describes the last segment drawn.
+void DrawOnTop(Session& session, Canvas& canvas, const FeatureTable& features,
+               LabelLayer& labels) {
+  for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i)
+    for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j)
+      DrawFeatures(session, canvas, features, i, j, labels, true);
 }
 
 }  // namespace
@@ -138,6 +155,7 @@ void OrbiskToBM(Session& session, Canvas& canvas) {
 
 void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) {
   session.Frame.OutlinePointsLeft = MaxOutlinePointsPerPass;
+  session.Frame.RingsOuter = 0;
   const PassLayout layout = SetUp(session, canvas);
   std::vector<SegmentPlace> ticked;  // drawn last, so that no later ring hides them
   LabelLayer labels;
@@ -155,6 +173,7 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
   PlotSegmentTicks(session, canvas, ticked);
   // Labels go on top of every ring, sector and tick, so that nothing hides them.
   PlotLabelLayer(canvas, labels, session.Log);
+  DrawOnTop(session, canvas, features, labels);
   if (session.Frame.OutlinePointsLeft < 0) {
     session.AddLog("Limit: more than " + std::to_string(MaxOutlinePointsPerPass) +
                    " outline points in one render; the rest was drawn with straight edges");

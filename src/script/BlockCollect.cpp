@@ -29,6 +29,7 @@ constexpr HeatMapTag HeatMapTags[] = {
     {"rd", "", "RD", TagValue::AfterPrefix},
     {"columndata", "", "CD", TagValue::AfterPrefix},
     {"cd", "", "CD", TagValue::AfterPrefix},
+    {"legend", "", "LEGEND=", TagValue::Whole},
 };
 
 void AddTagged(std::string& list, const HeatMapTag& tag, std::string_view key,

@@ -175,6 +175,7 @@ void StoreBlockFeature(Reading& r, const FeatureType& type) {
   if (type.WholeBand)
     f.Name = s.Reader.TheFont.text + "|" + (r.Run != nullptr ? r.Run->Folder : s.ScriptFolder);
   f.List = CollectBlock(r, type.LineForm == BlockLineForm::HeatMapKeys);
+  if (type.KeepsFont) f.Name = s.Reader.TheFont.text;
   if (type.WholeBand) return StoreInBands(s, band, f);
   StoreIn(s, band, segment, std::move(f));
 }

@@ -67,6 +67,7 @@ void WriteRadiusLine(ScriptLines& w, const tIndicator& f) {
 void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
   PenLines(w, f);
   BrushLine(w, f);
+  if (type.KeepsFont) WriteFontLine(w, f.Name);
   // A whole-band block's texts take the font it was read with (kept before
   // "|" in Name).
   const std::string_view font = std::string_view(f.Name).substr(0, f.Name.find('|'));

@@ -32,6 +32,7 @@ constexpr SyntaxEntry Entries[] = {
     {2, "error.size=5"},
     {2, "error.pen.width=1"},
     {2, "error.pen.color=black"},
+    {2, "legend=TEXT"},
     {2, "-"},
     {2, "Demo: xyseries graph"},
     {2, ""},
@@ -47,7 +48,15 @@ constexpr SyntaxEntry Entries[] = {
     {2, "pencolors=red;green;blue;"},
     {2, "error.size=5"},
     {2, "error.color=black"},
+    {2, "legend=TEXT"},
     {2, ""},
+    {1, "legend"},
+    {2, "title=TEXT"},
+    {2, "entry=red,TEXT"},
+    {2, "colorbar=blue,white,red;-3;3"},
+    {2, "place=topright"},
+    {2, "place=bottomleft"},
+    {2, "place=X,Y"},
     {1, ""},
     {0, "colors:"},
     {1, "pen.color=rgba(255,0,0,128)"},
@@ -67,6 +76,7 @@ constexpr Template Templates[] = {
     {"line", "feature=type:line;x1,x2,y1,y2\n\n//\n"},
     {"xyseries", "feature=type:xyseries\n\n//\n"},
     {"barseries", "feature=type:barseries\n\n//\n"},
+    {"legend", "feature=type:legend\ntitle=\nplace=topright\n//\n"},
 };
 
 constexpr std::string_view DemoEntry = "Demo: xyseries graph";

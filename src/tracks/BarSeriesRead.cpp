@@ -128,7 +128,7 @@ BarSeriesKeys ReadBarSeriesKeys(Session& session, std::string_view text, tSegmen
     const std::string_view key = LowerKey(kv.Key, buffer);
     if (ReadSettingKey(keys, key, kv.Value, segment)) continue;
     if (ReadListKey(session, keys, key, kv.Value)) continue;
-    if (StartsWith(key, "//")) continue;
+    if (StartsWith(key, "//") || key == "legend") continue;  // the legend reads its own line
     AddDataLine(keys, key);  // an unrecognised "type" value adds the word "type"
   }
   return keys;

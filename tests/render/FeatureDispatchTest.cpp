@@ -48,7 +48,7 @@ std::int32_t UnusedCode() { return FeatureTypes().back().Code + 1; }
 
 TEST(FeatureTable, HasOneEntryPerTypeCode) {
   const FeatureTable& t = StandardFeatureTable();
-  for (std::int32_t code : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+  for (std::int32_t code : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) {
     const FeatureEntry* e = t.Find(code);
     ASSERT_NE(e, nullptr) << code;
     EXPECT_EQ(e->IType, code);
@@ -66,7 +66,8 @@ TEST(FeatureTable, HasOneEntryPerTypeCode) {
   EXPECT_EQ(t.Find(ITypeRadius)->Range, RangeRule::Clip);
   EXPECT_EQ(t.Find(ITypeMarker)->Range, RangeRule::InRange);
   EXPECT_EQ(t.Find(ITypeCopy)->Range, RangeRule::CopyTarget);
-  for (std::int32_t code : {1, 5, 8, 9, 10, 11}) EXPECT_EQ(t.Find(code)->Range, RangeRule::None);
+  for (std::int32_t code : {1, 5, 8, 9, 10, 11, 13})
+    EXPECT_EQ(t.Find(code)->Range, RangeRule::None);
 }
 
 // Canvas settings of each type, seen at the moment its routine runs. The
@@ -109,6 +110,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsRow{ITypeBarSeries, 0xBBBBBB, 0xAAAAAA, false, 3},
                       SettingsRow{ITypeXYSeries, 0xBBBBBB, 0xAAAAAA, false, 3},
                       SettingsRow{ITypeConnector, 0xBBBBBB, 0xAAAAAA, false, 3}));
+
+// Legends come after every band, segment and feature, wherever they are
+// stored; the others keep their order.
+TEST(FeatureDispatch, LegendsAreDrawnLast) {
+  Session s = MakeSession();
+  MakeBands(s, 2, 2);
+  test::Add(s, 1, 1, {.IType = ITypeLegend});
+  test::Add(s, 1, 1, {.IType = ITypeLine});
+  test::Add(s, 2, 2, {.IType = ITypeText});
+  test::Add(s, 2, 1, {.IType = ITypeLegend});
+  RecordingCanvas c;
+  OrbiskToBM(s, c, SpyTable());
+  std::vector<std::vector<std::int32_t>> order;  // type, feature, band, segment
+  for (const CanvasCall& m : Marks(c))
+    order.push_back({m.Points[0].X, m.Points[0].Y, m.Points[1].X, m.Points[1].Y});
+  const std::vector<std::vector<std::int32_t>> expected = {{ITypeLine, 2, 1, 1},
+                                                           {ITypeText, 1, 2, 2},
+                                                           {ITypeLegend, 1, 1, 1},
+                                                           {ITypeLegend, 1, 2, 1}};
+  EXPECT_EQ(order, expected);
+}
 
 TEST(FeatureDispatch, MarkerWithNoneBrushIsDrawnWithAClearBrush) {
   Session s = MakeSession();

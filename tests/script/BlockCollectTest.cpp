@@ -18,6 +18,7 @@ TEST_F(FeatureTest, BlocksCollectTheirLinesUpToTheClosingLine) {
       {"feature=type:barseries", ""},
       // Variables are pasted before trimming and the closing test, case kept.
       {"define=$1:Ab\ndefine=$2://\nfeature=type:barseries\n  $1;X  \n$2 end\nz=1", "Ab;X|// end|"},
+      {"feature=type:legend\nTitle=Copy Number\nentry=Red,Gain\n//", "Title=Copy Number|entry=Red,Gain|//|"},
   };
   for (const auto& [lines, list] : cases) {
     Session fresh;
@@ -46,6 +47,7 @@ TEST(BlockCollect, HeatMapLinesAreTaggedByKey) {
       {"rd4=-3;-1", "RD4=-3;-1|"},
       {"ColumnData2=5=6", "CD2=5=6|"},
       {"cd=7", "CD=7|"},
+      {"Legend=Expression (Log2)", "LEGEND=Expression (Log2)|"},
       {"# Palette=Red", ""},
       {"Unknown=5", "unknown"},
       {"", ""},

@@ -77,6 +77,11 @@ TEST_F(SaveFeatureTest, EachTypeWritesItsLines) {
        pen + brush + "feature=type:heatmap\r\nPAL=Blue,White,Red\r\nCB=t\r\nRD1=2;1\r\n// end of heatmap\r\n"},
       {ITypeXYSeries, "ydata=1|", pen + brush + "feature=type:xyseries\r\nydata=1\r\n//\r\n"},
       {ITypeConnector, "", pen + brush + "feature=type:connector\r\n//\r\n"},
+      {ITypeLegend, "title=Key|//|",
+       pen + brush +
+           "font=face:;size:;color:;orientation:;bold:false;italic:false;underline:false;"
+           "strikeout:false;bgcolor:;outline:false;outcolor:;outlinewidth:;\r\n"
+           "feature=type:legend\r\ntitle=Key\r\n//\r\n"},
       {ITypeCopy, "copysegment", ""},
   };
   for (const auto& [type, list, lines] : cases) EXPECT_EQ(Written(type, list), lines) << list;
@@ -92,6 +97,23 @@ TEST_F(FeatureTest, WritesTheSmallerPictureSideAndOnlySegmentsWithFeatures) {
             std::string::npos);
   EXPECT_EQ(features.find("segment=segment:1"), std::string::npos);
   EXPECT_NE(features.find("\r\n# band 2\r\nband=band:2\r\n"), std::string::npos);
+}
+
+// A legend comes back with its lines as typed and the font it was read in,
+// and the font line before it changes no text feature after it.
+TEST_F(FeatureTest, LegendComesBackWithItsFontAndCase) {
+  Read("font=face:Arial;size:18;color:blue\nfeature=type:legend\nTitle=Copy Number\n"
+       "entry=rgb(255,0,0),Gain\nplace=BottomLeft\n//\nfont=size:9\nfeature=type:text;30,20,x");
+  Session back;
+  ASSERT_TRUE(ParseGraph(back, SaveScript(S)));
+  const auto before = Features(S), after = Features(back);
+  ASSERT_EQ(after.size(), 2u);
+  const tIndicator& legend = after[0].Feature;
+  EXPECT_EQ(legend.IType, ITypeLegend);
+  EXPECT_EQ(legend.List, "Title=Copy Number|entry=rgb(255,0,0),Gain|place=BottomLeft|//|");
+  EXPECT_EQ(before[0].Feature.Name.substr(0, 19), "F:arial;S:18;C:blue");
+  EXPECT_EQ(legend.Name.substr(0, 19), "F:arial;S:18;C:blue");
+  EXPECT_EQ(after[1].Feature.List.substr(0, 18), "F:arial;S:9;C:blue");
 }
 
 // "none" is written as white.

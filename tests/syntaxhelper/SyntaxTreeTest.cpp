@@ -10,7 +10,7 @@ namespace {
 
 TEST(SyntaxTree, EntriesInOrderWithTheirLevels) {
   std::span<const SyntaxEntry> entries = SyntaxTreeEntries();
-  ASSERT_EQ(entries.size(), 48u);
+  ASSERT_EQ(entries.size(), 57u);
   std::string outline;
   for (const SyntaxEntry& e : entries) {
     if (e.Level == 0 || (e.Level == 1 && !e.Text.empty())) {
@@ -18,11 +18,11 @@ TEST(SyntaxTree, EntriesInOrderWithTheirLevels) {
     }
   }
   EXPECT_EQ(outline,
-            "0:graph:|0:band|0:segment|0:feature:|1:lines|1:xyseries|1:barseries|0:colors:|"
-            "1:pen.color=rgba(255,0,0,128)|1:brush.color=rgba(0,0,255,128)|0:|");
+            "0:graph:|0:band|0:segment|0:feature:|1:lines|1:xyseries|1:barseries|1:legend|"
+            "0:colors:|1:pen.color=rgba(255,0,0,128)|1:brush.color=rgba(0,0,255,128)|0:|");
   EXPECT_EQ(entries[5].Text, "radius");
-  EXPECT_EQ(entries[28].Text, "Demo: xyseries graph");
-  EXPECT_EQ(entries[39].Text, "pencolors=red;green;blue;");
+  EXPECT_EQ(entries[29].Text, "Demo: xyseries graph");
+  EXPECT_EQ(entries[40].Text, "pencolors=red;green;blue;");
   // The level never jumps by more than one going down.
   for (std::size_t i = 1; i < entries.size(); ++i) {
     EXPECT_LE(entries[i].Level, entries[i - 1].Level + 1) << i;
@@ -42,6 +42,7 @@ TEST(SyntaxTree, InsertionByEntry) {
       {"line", "feature=type:line;x1,x2,y1,y2\n\n//\n"},
       {"xyseries", "feature=type:xyseries\n\n//\n"},
       {"barseries", "feature=type:barseries\n\n//\n"},
+      {"legend", "feature=type:legend\ntitle=\nplace=topright\n//\n"},
       {"band", "band"},
       {"-", "-"},
       {"marker.size=5", "marker.size=5"},

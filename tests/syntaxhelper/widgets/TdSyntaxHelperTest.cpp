@@ -48,10 +48,12 @@ TEST(TdSyntaxHelper, WindowAndTree) {
   EXPECT_EQ(f.Tree->topLevelItem(4)->childCount(), 2);
   QTreeWidgetItem* feature = f.Tree->topLevelItem(3);
   EXPECT_EQ(feature->text(0), "feature:");
-  ASSERT_EQ(feature->childCount(), 4);
+  ASSERT_EQ(feature->childCount(), 5);
   EXPECT_EQ(feature->child(1)->text(0), "xyseries");
-  EXPECT_EQ(feature->child(1)->childCount(), 22);
-  EXPECT_EQ(feature->child(2)->childCount(), 11);
+  EXPECT_EQ(feature->child(1)->childCount(), 23);
+  EXPECT_EQ(feature->child(2)->childCount(), 12);
+  EXPECT_EQ(feature->child(3)->text(0), "legend");
+  EXPECT_EQ(feature->child(3)->childCount(), 6);
   EXPECT_EQ(f.Helper->findChild<QWidget*>("Panel1")->height(), 41);
 }
 
