@@ -61,6 +61,12 @@ constexpr SyntaxEntry Entries[] = {
     {0, "colors:"},
     {1, "pen.color=rgba(255,0,0,128)"},
     {1, "brush.color=rgba(0,0,255,128)"},
+    {0, "axes and texts:"},
+    {1, "segment.ticks=1000000,5000000"},
+    {1, "segment.relativeticks=5,25"},
+    {1, "segment.ticklabels=1000000, Mb"},
+    {1, "segment.grid=4"},
+    {1, "graph.textcase=keep"},
     {0, ""},
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 TEST(SyntaxTree, EntriesInOrderWithTheirLevels) {
   std::span<const SyntaxEntry> entries = SyntaxTreeEntries();
-  ASSERT_EQ(entries.size(), 57u);
+  ASSERT_EQ(entries.size(), 63u);
   std::string outline;
   for (const SyntaxEntry& e : entries) {
     if (e.Level == 0 || (e.Level == 1 && !e.Text.empty())) {
@@ -19,7 +19,9 @@ TEST(SyntaxTree, EntriesInOrderWithTheirLevels) {
   }
   EXPECT_EQ(outline,
             "0:graph:|0:band|0:segment|0:feature:|1:lines|1:xyseries|1:barseries|1:legend|"
-            "0:colors:|1:pen.color=rgba(255,0,0,128)|1:brush.color=rgba(0,0,255,128)|0:|");
+            "0:colors:|1:pen.color=rgba(255,0,0,128)|1:brush.color=rgba(0,0,255,128)|"
+            "0:axes and texts:|1:segment.ticks=1000000,5000000|1:segment.relativeticks=5,25|"
+            "1:segment.ticklabels=1000000, Mb|1:segment.grid=4|1:graph.textcase=keep|0:|");
   EXPECT_EQ(entries[5].Text, "radius");
   EXPECT_EQ(entries[29].Text, "Demo: xyseries graph");
   EXPECT_EQ(entries[40].Text, "pencolors=red;green;blue;");
