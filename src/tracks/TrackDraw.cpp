@@ -8,12 +8,16 @@
 #include "model/Session.h"
 #include "canvas/Canvas.h"
 #include "render/PlotMarker.h"
+#include "render/PlotLabels.h"
 #include "render/PlotText.h"
+#include "render/TextShortForm.h"
 #include "render/PolarGeometry.h"
 #include "tracks/TrackCall.h"
 
 namespace orbisk {
 namespace {
+
+constexpr double NameGap = 6;  // pixels from the track's radius to the names
 
 // A row as drawn: a kept row, or one pixel of a binned segment.
 struct Shown {
@@ -87,11 +91,6 @@ void Draw(const TrackDraw& d, const Shown& r) {
     case TrackStyle::Scatter:
       return PlotMarker(canvas, F(d.Call.OriX), F(d.Call.OriY), F(d.ValuePixels(r.Segment, r.Value)),
                         0, F(middle), r.Size > 0 ? r.Size : F(d.Settings.Size), d.Settings.Symbol);
-    case TrackStyle::Text: {
-      const std::string list = std::string(d.Font) + "|" + std::string(r.Name);
-      return PlotText(canvas, TextHorizontal, F(d.Call.OriX), F(d.Call.OriY), F(middle), F(base),
-                      list, d.Call.TheSession.Log);
-    }
     default:
       return;
   }
@@ -137,6 +136,26 @@ void DrawTiles(const TrackDraw& d, std::vector<Shown>& rows) {
   }
 }
 
+// Names go through the label placement: crowded genes move apart along the
+// circle with leader lines (in the track's pen) instead of piling up.
+void DrawNames(const TrackDraw& d, const std::vector<Shown>& rows) {
+  if (rows.empty()) return;
+  LabelSet set;
+  set.X = static_cast<float>(d.Call.OriX);
+  set.Y = static_cast<float>(d.Call.OriY);
+  set.Rings.AnchorRadius = d.BasePixels(rows.front().Segment);
+  set.Rings.Gap = NameGap;
+  set.Outward = set.Rings.AnchorRadius;
+  const ShortFormResult font = ApplyShortForm(d.Font, LabelLook{}.Font, TextRadial);
+  set.Looks.push_back({.Font = font.Font, .Tangential = font.Mode == TextTangential,
+                       .Leader = d.Call.PenColor, .LeaderWidth = d.Call.PenWidth});
+  for (const Shown& r : rows) {
+    set.Items.push_back({F(d.Angle(r.Segment, (r.Start + r.End) / 2)), std::string(r.Name),
+                         r.HasColour ? r.Color : ColourNone, 0});
+  }
+  PlotLabels(d.Call.TheCanvas, set, d.Call.TheSession.Log);
+}
+
 }  // namespace
 
 double TrackDraw::BasePixels(std::int32_t segment) const {
@@ -167,6 +186,7 @@ void DrawIntervals(TrackDraw& d) {
   std::vector<Shown> rows = ShownRows(d);
   if (d.Settings.Style == TrackStyle::Line) return DrawLines(d, rows);
   if (d.Settings.Style == TrackStyle::Tiles) return DrawTiles(d, rows);
+  if (d.Settings.Style == TrackStyle::Text) return DrawNames(d, rows);
   for (const Shown& r : rows) Draw(d, r);
 }
 
