@@ -43,9 +43,11 @@ TEST(TdSyntaxHelper, WindowAndTree) {
   EXPECT_EQ(f.Helper->windowTitle(), "dSyntaxHelper");
   EXPECT_EQ(f.Helper->size(), QSize(445, 598));
   EXPECT_EQ(f.Tree->indentation(), 19);
-  EXPECT_EQ(f.Tree->topLevelItemCount(), 6);
+  EXPECT_EQ(f.Tree->topLevelItemCount(), 7);
   EXPECT_EQ(f.Tree->topLevelItem(4)->text(0), "colors:");
   EXPECT_EQ(f.Tree->topLevelItem(4)->childCount(), 2);
+  EXPECT_EQ(f.Tree->topLevelItem(5)->text(0), "axes and texts:");
+  EXPECT_EQ(f.Tree->topLevelItem(5)->childCount(), 5);
   QTreeWidgetItem* feature = f.Tree->topLevelItem(3);
   EXPECT_EQ(feature->text(0), "feature:");
   ASSERT_EQ(feature->childCount(), 5);
@@ -101,8 +103,8 @@ TEST(TdSyntaxHelper, DemonstrationGoesToTheTop) {
 TEST(TdSyntaxHelper, DoubleClickOnEmptyEntryOrBelowTheTree) {
   Fixture f("a\n", 0);
   f.Tree->collapseAll();
-  QRect last = f.Tree->visualItemRect(f.Tree->topLevelItem(5));
-  ASSERT_TRUE(f.Tree->topLevelItem(5)->text(0).isEmpty());
+  QRect last = f.Tree->visualItemRect(f.Tree->topLevelItem(6));
+  ASSERT_TRUE(f.Tree->topLevelItem(6)->text(0).isEmpty());
   QTest::mouseDClick(f.Tree->viewport(), Qt::LeftButton, {}, last.center());
   QTest::mouseDClick(f.Tree->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 60));
   EXPECT_EQ(f.Editor->toPlainText(), "a\n");
