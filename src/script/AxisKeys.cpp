@@ -17,11 +17,11 @@ void ForSelected(Reading& r, Fn fn) {
 }
 
 void Ticks(Reading& r, std::string_view value, bool relative) {
-  const auto [minor, major] = ReadPair(value);
+  const auto steps = ReadPair(value);  // no structured binding: clang 14 cannot capture one
   const AxisPen pen = CurrentPen(r.S);
   ForSelected(r, [&](tSegmentAxes& axes) {
-    axes.Minor = minor;
-    axes.Major = major;
+    axes.Minor = steps.first;
+    axes.Major = steps.second;
     axes.Relative = relative;
     axes.TickPen = pen;
   });
