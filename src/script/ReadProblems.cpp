@@ -187,6 +187,9 @@ void NoteUnknownKey(Reading& r) {
   const std::string_view key = TrimBlanks(r.Key);
   if (r.S.Problems == nullptr || key.empty() || key == "label") return;
   if (StartsWith(key, "//")) return r.S.Note("\"//\" closes no block here");
+  if (key == "band.brush.penwidth" || key == "segment.brush.penwidth")
+    return r.S.Note(std::string(key) + " is written by \"Save graph as\" but not read: the pen width "
+                    "current when the bands and segments are made is used");
   r.S.Note("unknown key \"" + std::string(key) + "\"" + DidYouMean(key, KnownKeyNames()));
 }
 
@@ -225,8 +228,9 @@ void NoteFontLine(Reading& r, std::string_view value) {
       r.S.Note("unknown font key \"" + std::string(key) + "\"" + DidYouMean(key, keys));
     } else if (key == "size" || key == "outlinewidth") {
       NoteNumber(r.S, item, false);
-    } else if ((key == "color" || key == "outcolor") ||
+    } else if (((key == "color" || key == "outcolor") && !TrimBlanks(item).empty()) ||
                (key == "bgcolor" && !item.empty() && item != "true" && item != "false")) {
+      // An empty colour item changes nothing, as "Save graph as" writes it.
       NoteColour(r.S, "font " + std::string(key), item);
     }
   }

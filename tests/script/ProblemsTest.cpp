@@ -43,6 +43,9 @@ TEST_F(ProblemsTest, EachKindOfProblemNamesItsLine) {
       {"graph.widht=800", "s.txt:7: unknown key \"graph.widht\": did you mean graph.width?"},
       {"band.colour=red", "s.txt:7: unknown key \"band.colour\": did you mean band.color?"},
       {"zzzz=1", "s.txt:7: unknown key \"zzzz\""},
+      {"segment.brush.penwidth=3",
+       "s.txt:7: segment.brush.penwidth is written by \"Save graph as\" but not read: the pen "
+       "width current when the bands and segments are made is used"},
       {"font=face:arial;sise:12", "s.txt:7: unknown font key \"sise\": did you mean size?"},
       {"font=size:12px", "s.txt:7: number \"12px\" was only partly read: taken as 12"},
       {"pen.color=gren", "s.txt:7: colour \"gren\" is not known, black is used: did you mean green?"},
@@ -110,6 +113,7 @@ TEST_F(ProblemsTest, ACleanScriptHasNone) {
       "band.pen.color=rgba(1,2,3,4)\nbrush.color=rgba(10, 20, 30, 0)\n"
       "graph.datarange=0,1000\nband.color=navy\nsegment.colorgradient=rgb(0,0,0),rgb(255,255,255)\n"
       "segment.angledatarange=0,100\nfont=face:arial;size:12;color:red;bold\n"
+      "font=face:arial;size:9;color:;orientation:;bold:false;bgcolor:;outcolor:;outlinewidth:;\n"
       "feature=type:segment;data:10,20;30,40,50,60\nfeature=type:marker;symbol:tri;data:5,5,3\n"
       "feature=type:line;data:1,2;3,4\nfeature=type:text;10,20,hello, world\n"
       "feature=type:arc;,,\nfeature=type:radius;50\nfeature.markersize=4\n"
