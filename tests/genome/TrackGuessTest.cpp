@@ -7,6 +7,7 @@
 
 #include "genome/TrackGuess.h"
 #include "model/IncludeSource.h"
+#include "script/ServedFiles.h"
 
 namespace orbisk {
 namespace {
@@ -29,16 +30,7 @@ TEST(TrackGuess, TheStyleFollowsTheColumns) {
   for (const auto& c : cases) EXPECT_EQ(GuessTrackStyle(c.Row), c.Style) << c.Row;
 }
 
-class Served final : public IncludeSource {
- public:
-  bool Load(const std::string& path, std::size_t, std::string& bytes, std::string& error) override {
-    const auto found = Files.find(path);
-    if (found == Files.end()) return error = "No such file or directory", false;
-    bytes = found->second;
-    return true;
-  }
-  std::map<std::string, std::string> Files;
-};
+using Served = ServedFiles;
 
 TEST(TrackGuess, TheFirstDataRowSkipsHeadersAndTheBlockNamesTheFile) {
   Served files;

@@ -20,20 +20,12 @@
 #include "render/PolarGeometry.h"
 #include "script/ParseGraph.h"
 #include "script/SaveScript.h"
+#include "script/ServedFiles.h"
 
 namespace orbisk {
 namespace {
 
-class Served final : public IncludeSource {
- public:
-  bool Load(const std::string& path, std::size_t, std::string& bytes, std::string& error) override {
-    const auto found = Files.find(path);
-    if (found == Files.end()) return error = "No such file or directory", false;
-    bytes = found->second;
-    return true;
-  }
-  std::map<std::string, std::string> Files;
-};
+using Served = ServedFiles;
 
 constexpr Colour Brush = 0x00FF00;
 
