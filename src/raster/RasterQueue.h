@@ -15,6 +15,7 @@
 #include "raster/GuardClip.h"
 #include "raster/RasterFill.h"
 #include "raster/RasterStroke.h"
+#include "raster/SpanStamp.h"
 
 namespace orbisk {
 
@@ -41,17 +42,21 @@ class RasterQueue {
   void Lines(std::span<const ClipPoint> ends, Pen pen);
   // The box or the ellipse in it (device coordinates).
   void Box(ClipPoint low, ClipPoint high, bool ellipse, const std::uint32_t* fill, const Pen* pen);
+  // The stamp's runs with their top-left corner at `at` (DrawStamp); the
+  // stamp must fit and must live until the queue is drained.
+  void Stamp(const SpanStamp& stamp, CanvasPoint at, std::uint32_t fill, std::uint32_t pen);
 
   void Drain();
 
  private:
-  enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse };
+  enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse, Stamp };
   struct Command {
     Kind Shape = Kind::Polygon;
     bool Filled = false, Outlined = false, Merge = false;
     std::uint32_t Fill = 0;
     Pen Outline;
     std::size_t First = 0, Count = 0;  // in Points or Ends
+    const SpanStamp* Runs = nullptr;   // a stamp's, placed at Points[First]
   };
   struct Batch {
     std::vector<Command> Commands;
