@@ -149,8 +149,13 @@ bool ParseGraph(Session& session, std::string_view hs) {
 
 bool ReadScriptText(Session& session, std::string_view hs, ReadingRun& run,
                     std::int32_t textNumber) {
-  const std::string text = WithoutCR(hs);
-  std::string_view rest = text;
+  // A text without CR (as decoded scripts are) is read where it lies.
+  std::string text;
+  std::string_view rest = hs;
+  if (hs.find('\r') != std::string_view::npos) {
+    text = WithoutCR(hs);
+    rest = text;
+  }
   const std::string header = LowerAscii(GetArgument(rest, "\n"));
   session.Graph.OriX = session.Picture.Width / 2;
   session.Graph.OriY = session.Picture.Height / 2;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "model/Limits.h"
 #include "model/ScriptText.h"
@@ -22,19 +24,12 @@ bool Flag(std::string_view value) {
   return value.find_first_of("tT") != std::string_view::npos;
 }
 
-// A non-empty value is appended, with a ";" unless it ends with one.
-void Append(std::string& list, std::string_view value) {
-  if (value.empty()) return;
-  list.append(value);
-  if (list.back() != ';') list += ';';
-}
-
-// The same, except that a simulation replaces the whole list.
-void AppendOrSimulate(Reading& r, std::string& list, std::string_view value) {
+// A simulation replaces the whole list; other values are appended.
+void AppendOrSimulate(Reading& r, ValueList& list, std::string_view value) {
   if (IsSimulation(value)) {
-    list = SimulateData(r.TheSession, value);
+    list.Assign(SimulateData(r.TheSession, value));
   } else {
-    Append(list, value);
+    list.Append(value);
   }
 }
 
@@ -75,7 +70,7 @@ constexpr std::array<XYKey, 18> Keys{{
     {"error.pen.width", [](Reading& r, std::string_view v) { r.S.ePenWidth = ReadInt(v); }},
     {"error.size", [](Reading& r, std::string_view v) { r.S.eSize = ReadItemNumber(v); }},
     // "xdata" is never simulated: such text is appended like any other.
-    {"xdata", [](Reading& r, std::string_view v) { Append(r.S.XData, v); }},
+    {"xdata", [](Reading& r, std::string_view v) { r.S.XData.Append(v); }},
     {"ydata", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.YData, v); }},
     {"yerror", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.YError, v); }},
     {"xerror", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.XError, v); }},
@@ -84,8 +79,8 @@ constexpr std::array<XYKey, 18> Keys{{
 
 // Item k of a list into field `field` of point k; items beyond the points
 // are ignored, points beyond the list keep 0.
-void Spread(std::string_view list, std::vector<tXYPoint>& points, float tXYPoint::*field) {
-  ListItems items(list);
+void Spread(const ValueList& list, std::vector<tXYPoint>& points, float tXYPoint::*field) {
+  ListItems items(list.Text());
   std::string_view item;
   for (tXYPoint& p : points) {
     if (!items.Next(item)) break;
@@ -94,6 +89,27 @@ void Spread(std::string_view list, std::vector<tXYPoint>& points, float tXYPoint
 }
 
 }  // namespace
+
+void ValueList::Append(std::string_view value) {
+  if (value.empty()) return;
+  if (!Joined_ && View_.empty()) {
+    View_ = value;  // reads as value + ";": a last ";" ends no further item
+    return;
+  }
+  if (!Joined_) {
+    Own_.assign(View_);
+    if (Own_.back() != ';') Own_ += ';';
+    Joined_ = true;
+  }
+  Own_.append(value);
+  if (Own_.back() != ';') Own_ += ';';
+}
+
+void ValueList::Assign(std::string text) {
+  Own_ = std::move(text);
+  View_ = {};
+  Joined_ = true;
+}
 
 void ReadXYSeries(Session& session, std::string_view text, XYSeriesSettings& s) {
   Reading r{session, s};
@@ -108,8 +124,13 @@ void ReadXYSeries(Session& session, std::string_view text, XYSeriesSettings& s) 
 }
 
 std::vector<tXYPoint> BuildXYPoints(Session& session, XYSeriesSettings& s) {
+  const std::string_view ys = s.YData.Text();
   std::vector<tXYPoint> points;
-  ListItems items(s.YData);
+  // Room for every item at once: a list of millions would otherwise be
+  // copied each time the vector grows.
+  const auto count = static_cast<std::int64_t>(std::count(ys.begin(), ys.end(), ';')) + 1;
+  points.reserve(static_cast<std::size_t>(std::min(count, MaxSeriesPoints)));
+  ListItems items(ys);
   std::string_view item;
   while (items.Next(item)) {
     if (static_cast<std::int64_t>(points.size()) == MaxSeriesPoints) {

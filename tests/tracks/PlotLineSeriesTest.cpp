@@ -117,6 +117,7 @@ TEST(XYSeries, RangesWrittenIntoTheSegment) {
   };
   const std::vector<Case> cases = {
       {{"ydata=1;2", "ydata=3"}, 0.5f, 3.5f, 0, 3.3f},
+      {{"ydata=1;2;", "ydata=3;", "ydata=", "ydata=4"}, 0.5f, 4.5f, 0, 4.4f},  // lines joined
       {{"xscale=10,20", "ydata=1;2"}, 0.5f, 2.5f, 0, 2.2f},  // no xdata: 1..n whatever xscale says
       {{"xscale=10,20", "xdata=12;15", "ydata=1;2"}, 10, 20, 0, 2.2f},
       {{"xscale=5,auto", "xdata=12;15", "ydata=1;2"}, 0, 100, 0, 2.2f},
