@@ -96,6 +96,21 @@ AngleMap SegmentAngleMap(const Session& session, std::int32_t i, std::int32_t j)
 // ArithmeticFault when the segment's radius data range has zero width.
 float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R1);
 
+// CompRadius with the segment and frame looked up once: Map(r1) ==
+// CompRadius(session, i, j, r1) while the frame stays as it was when the map
+// was made. Making it throws as CompRadius does.
+struct RadiusMap {
+  double Origin = 0;  // RDR1
+  double Range = 0;   // SDR
+  double Inner = 0;   // SR1
+  double Depth = 0;   // DY
+  float Map(float r1) const {
+    const double share = (static_cast<double>(r1) - Origin) / Range * 100.0;
+    return ToFloat(Inner + Depth * share / 100.0);
+  }
+};
+RadiusMap SegmentRadiusMap(const Session& session, std::int32_t i, std::int32_t j);
+
 // Annular sector from SA to EA between radii R1 and R2 about (X, Y); a radial
 // line when SA == EA, an unfilled arc when R1 == R2. The caller sets pen and
 // brush; Color is not used. With a budget, the outline points are counted

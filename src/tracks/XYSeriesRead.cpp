@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "tracks/BlockText.h"
+#include "tracks/BothAtOnce.h"
 #include "tracks/SimulateData.h"
 #include "tracks/XYSeries.h"
 
@@ -78,14 +80,42 @@ constexpr std::array<XYKey, 18> Keys{{
 }};
 
 // Item k of a list into field `field` of point k; items beyond the points
-// are ignored, points beyond the list keep 0.
-void Spread(const ValueList& list, std::vector<tXYPoint>& points, float tXYPoint::*field) {
-  ListItems items(list.Text());
+// are ignored, points beyond the list keep what they hold.
+void SpreadItems(std::string_view list, std::span<tXYPoint> points, float tXYPoint::*field) {
+  ListItems items(list);
   std::string_view item;
   for (tXYPoint& p : points) {
     if (!items.Next(item)) break;
     p.*field = ReadItemNumber(item);
   }
+}
+
+// Lists longer than this are read in two halves at once.
+constexpr std::size_t LongList = 1 << 20;
+
+// SpreadItems; a long list is cut after the ";" nearest its middle, and the
+// items before the cut go to the first points, those after to the rest.
+void Spread(const ValueList& values, std::vector<tXYPoint>& points, float tXYPoint::*field) {
+  const std::string_view list = values.Text();
+  const std::size_t cut =
+      list.size() >= LongList && HasSecondCore() ? list.find(';', list.size() / 2) : list.npos;
+  if (cut == list.npos) {
+    SpreadItems(list, points, field);
+    return;
+  }
+  const std::string_view head = list.substr(0, cut + 1), tail = list.substr(cut + 1);
+  const std::size_t split =
+      std::min(static_cast<std::size_t>(std::count(head.begin(), head.end(), ';')), points.size());
+  const std::span<tXYPoint> all(points);
+  BothAtOnce([&] { SpreadItems(head, all.first(split), field); },
+             [&] { SpreadItems(tail, all.subspan(split), field); });
+}
+
+// How many items ListItems gives: a trailing ";" ends the last one.
+std::int64_t CountItems(std::string_view list) {
+  if (list.empty()) return 0;
+  return static_cast<std::int64_t>(std::count(list.begin(), list.end(), ';')) +
+         (list.back() == ';' ? 0 : 1);
 }
 
 }  // namespace
@@ -124,24 +154,16 @@ void ReadXYSeries(Session& session, std::string_view text, XYSeriesSettings& s) 
 }
 
 std::vector<tXYPoint> BuildXYPoints(Session& session, XYSeriesSettings& s) {
-  const std::string_view ys = s.YData.Text();
-  std::vector<tXYPoint> points;
-  // Room for every item at once: a list of millions would otherwise be
-  // copied each time the vector grows.
-  const auto count = static_cast<std::int64_t>(std::count(ys.begin(), ys.end(), ';')) + 1;
-  points.reserve(static_cast<std::size_t>(std::min(count, MaxSeriesPoints)));
-  ListItems items(ys);
-  std::string_view item;
-  while (items.Next(item)) {
-    if (static_cast<std::int64_t>(points.size()) == MaxSeriesPoints) {
-      session.AddLog("Limit: XY series of more than " + std::to_string(MaxSeriesPoints) +
-                     " points; the rest is not drawn");
-      session.NoteDrawing("XY series of more than " + std::to_string(MaxSeriesPoints) +
-                          " points: the rest is not drawn");
-      break;
-    }
-    points.push_back({0, ReadItemNumber(item), 0, 0});
+  std::int64_t count = CountItems(s.YData.Text());
+  if (count > MaxSeriesPoints) {
+    session.AddLog("Limit: XY series of more than " + std::to_string(MaxSeriesPoints) +
+                   " points; the rest is not drawn");
+    session.NoteDrawing("XY series of more than " + std::to_string(MaxSeriesPoints) +
+                        " points: the rest is not drawn");
+    count = MaxSeriesPoints;
   }
+  std::vector<tXYPoint> points(static_cast<std::size_t>(count));
+  Spread(s.YData, points, &tXYPoint::y);
   Spread(s.YError, points, &tXYPoint::error);
   Spread(s.XError, points, &tXYPoint::xerror);
   if (!s.XData.empty()) {

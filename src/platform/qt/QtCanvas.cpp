@@ -456,8 +456,14 @@ bool QtCanvas::StampEllipse(std::int64_t l, std::int64_t t, std::int64_t w, std:
       Stamps_->Of(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), pen, brush);
   const CanvasPoint at{static_cast<std::int32_t>(l), static_cast<std::int32_t>(t)};
   if (stamp == nullptr || !StampFits(*stamp, at, Fill_->Target)) return false;
-  Queue_->Stamp(*stamp, at, PixelOf(State_.BrushColour), PixelOf(State_.PenColour));
+  Queue_->Stamp(*stamp, at, PixelFrom(StampBrush_, State_.BrushColour),
+                PixelFrom(StampPen_, State_.PenColour));
   return true;
+}
+
+std::uint32_t QtCanvas::PixelFrom(PixelMemo& memo, Colour c) {
+  if (!memo.Known || memo.Of != c) memo = {true, c, PixelOf(c)};
+  return memo.Pixel;
 }
 
 // Waits until the shapes handed to the raster queue are drawn, so that the

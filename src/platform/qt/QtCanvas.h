@@ -88,6 +88,14 @@ class QtCanvas final : public Canvas {
   bool ScaledPen() const { return State_.PenWidth <= 1 && Scale_ > 1 && Raster_; }
   bool DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h, bool ellipse);
   bool StampEllipse(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h);
+  // A colour's pixel, kept for the colour last asked for: markers by the
+  // million share a few colours.
+  struct PixelMemo {
+    bool Known = false;
+    Colour Of = 0;
+    std::uint32_t Pixel = 0;
+  };
+  static std::uint32_t PixelFrom(PixelMemo& memo, Colour c);
   bool PlainPainter() const;
   void DrawLines(std::span<const QLineF> lines);
   void Flush();
@@ -132,6 +140,7 @@ class QtCanvas final : public Canvas {
   // Small ellipses as the painter draws them, made when first needed; they
   // outlive the queue, which may still hold them.
   std::unique_ptr<EllipseStamps> Stamps_;
+  PixelMemo StampPen_, StampBrush_;
   // Glyph outlines of raster text, made when first needed.
   std::unique_ptr<GlyphPathCache> Glyphs_;
 };
