@@ -170,7 +170,18 @@ void TargetArc(const TrackCall& call, const Side& side, const AngleMap& map, boo
   // Offsets from the centre, rounded as AngleRadTOXY rounds them.
   std::array<CanvasPoint, 100> offsets;
   ArcOffsets(map, positions, R, offsets.data()).Fill(0, offsets.size() - 1);
-  for (const CanvasPoint& offset : offsets) outline.push_back(Shifted(call, offset));
+  const std::size_t at = outline.size();
+  outline.resize(at + offsets.size());
+  // Offsets stay within 2^24 + 1 (the radius is limited to 2^24): about a
+  // centre within 2^30 the sums cannot leave the int32 range.
+  constexpr std::int64_t Near = 1 << 30;
+  if (std::abs(std::int64_t{call.OriX}) < Near && std::abs(std::int64_t{call.OriY}) < Near) {
+    std::transform(offsets.begin(), offsets.end(), outline.begin() + static_cast<std::ptrdiff_t>(at),
+                   [&call](const CanvasPoint& o) { return CanvasPoint{call.OriX + o.X, call.OriY + o.Y}; });
+  } else {
+    std::transform(offsets.begin(), offsets.end(), outline.begin() + static_cast<std::ptrdiff_t>(at),
+                   [&call](const CanvasPoint& o) { return Shifted(call, o); });
+  }
 }
 
 CanvasPoint Between(const CanvasPoint& p, const CanvasPoint& q, double share) {
