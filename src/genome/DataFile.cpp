@@ -11,7 +11,9 @@
 namespace orbisk {
 namespace {
 
-constexpr std::size_t Piece = std::size_t{1} << 18;
+// Below the allocator's mapping threshold, so that the pieces of one track
+// after another reuse memory instead of faulting in fresh pages.
+constexpr std::size_t Piece = std::size_t{1} << 16;
 
 bool RegularFile(const std::string& path, std::string& error) {
   std::error_code code;
@@ -54,7 +56,7 @@ bool DataLines::Open(const std::string& path, IncludeSource* host, std::string& 
     error = errno != 0 ? std::strerror(errno) : "cannot be opened";
     return false;
   }
-  gzbuffer(File_->File, 1 << 17);
+  gzbuffer(File_->File, 1 << 15);
   return true;
 }
 
