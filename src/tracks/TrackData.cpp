@@ -52,6 +52,7 @@ class Reader {
  private:
   std::int32_t SegmentOf(std::string_view chrom);
   void Skip(std::int64_t& counter, std::string_view reason, std::string_view chrom = {});
+  void SkipUnknown(std::string_view chrom);
   bool Clip(std::int32_t segment, std::int64_t& start, std::int64_t& end);
   bool Keep();
   void Interval(const TrackRow& row, std::int32_t segment);
@@ -83,6 +84,11 @@ void Reader::Skip(std::int64_t& counter, std::string_view reason, std::string_vi
   Problem(Context, Line, std::string(reason) + " \"" + std::string(chrom) + "\"");
 }
 
+void Reader::SkipUnknown(std::string_view chrom) {
+  if (Settings_.QuietUnmatched) return void(++Out_.Skips.UnknownChromosome);
+  Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", chrom);
+}
+
 // The interval cut to the segment's range; false when it lies wholly outside.
 bool Reader::Clip(std::int32_t segment, std::int64_t& start, std::int64_t& end) {
   const SegmentPlace& p = Out_.Segments[static_cast<std::size_t>(segment)].Place;
@@ -112,7 +118,7 @@ void Reader::Row(const std::vector<std::string_view>& fields) {
   ++Out_.Rows;
   if (fault == RowFault::Unreadable) return Skip(Out_.Skips.Unreadable, "unreadable row");
   const std::int32_t segment = SegmentOf(Row_.Chrom);
-  if (segment == 0) return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", Row_.Chrom);
+  if (segment == 0) return SkipUnknown(Row_.Chrom);
   if (links) return Link(Row_);
   Interval(Row_, segment);
 }
@@ -121,8 +127,7 @@ void Reader::Link(const TrackRow& row) {
   TrackLink link;
   link.Segment1 = SegmentOf(row.Chrom);
   link.Segment2 = SegmentOf(row.Chrom2);
-  if (link.Segment2 == 0)
-    return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", row.Chrom2);
+  if (link.Segment2 == 0) return SkipUnknown(row.Chrom2);
   link.Start1 = row.Start, link.End1 = row.End, link.Start2 = row.Start2, link.End2 = row.End2;
   if (!Clip(link.Segment1, link.Start1, link.End1) || !Clip(link.Segment2, link.Start2, link.End2))
     return Skip(Out_.Skips.Outside, "outside its chromosome");
