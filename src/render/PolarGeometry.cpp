@@ -103,22 +103,8 @@ void PolarStepper::Run(std::span<const float> angles, CanvasPoint* out) {
     std::fill(out, out + angles.size(), p);
     return;
   }
-  if (ShortRun(angles, out)) return;
   for (float a : angles) *out++ = At(a);
 }
-
-namespace {
-
-// Whether sin and cos keep their direction from lo to hi (sin turns at
-// pi/2 + k pi, cos at k pi); a margin far above the error of these
-// quotients keeps a turn right at an end from slipping through.
-bool NoTurnBetween(double lo, double hi) {
-  constexpr double Pi = TwoPi / 2, Margin = 1e-6;
-  return std::floor((lo - Pi / 2) / Pi - Margin) == std::floor((hi - Pi / 2) / Pi + Margin) &&
-         std::floor(lo / Pi - Margin) == std::floor(hi / Pi + Margin);
-}
-
-}  // namespace
 
 // The true x and y of every angle lie between those of the ends when
 // neither sin nor cos turns in between. Every computed value lies within a
@@ -127,61 +113,25 @@ bool NoTurnBetween(double lo, double hi) {
 // value between rounds to p too.
 bool PolarStepper::OnePixel(std::span<const float> angles, CanvasPoint& p) const {
   if (angles.size() < 3) return false;
-  const double lo = std::min(angles.front(), angles.back());
-  const double hi = std::max(angles.front(), angles.back());
-  if (!(lo >= -1e6 && hi <= 1e6)) return false;
+  const float lo = std::min(angles.front(), angles.back());
+  const float hi = std::max(angles.front(), angles.back());
   for (float a : angles)
     if (!(a >= lo && a <= hi)) return false;
-  if (!NoTurnBetween(lo, hi)) return false;
-  CanvasPoint q;
-  return Inside(angles.front(), p) && Inside(angles.back(), q) && p == q;
+  return OnePixel(angles.front(), angles.back(), p);
 }
 
-// Angles in order (either way) whose ends lie a few pixels apart, with no
-// turn of sin or cos between them: any stretch of them whose ends land well
-// inside one pixel is that pixel throughout (as in OnePixel), so halving
-// the run computes a few points per pixel crossed instead of every point.
-bool PolarStepper::ShortRun(std::span<const float> angles, CanvasPoint* out) const {
-  const std::size_t n = angles.size();
-  if (n < 3) return false;
-  const double lo = std::min(angles.front(), angles.back());
-  const double hi = std::max(angles.front(), angles.back());
-  if (!(lo >= -1e6 && hi <= 1e6) || !NoTurnBetween(lo, hi)) return false;
-  const bool rising = angles.front() <= angles.back();
-  for (std::size_t k = 1; k < n; ++k)
-    if (!(rising ? angles[k - 1] <= angles[k] : angles[k - 1] >= angles[k])) return false;
-  const Probe first = ProbeAt(angles, 0), last = ProbeAt(angles, n - 1);
-  // Beyond a few pixels the carried steps cost less than the halving.
-  constexpr std::int64_t MaxPixels = 3;
-  if (std::abs(static_cast<std::int64_t>(first.P.X) - last.P.X) +
-          std::abs(static_cast<std::int64_t>(first.P.Y) - last.P.Y) > MaxPixels)
+bool PolarStepper::OnePixel(float first, float last, CanvasPoint& p) const {
+  const double lo = std::min(first, last);
+  const double hi = std::max(first, last);
+  if (!(lo >= -1e6 && hi <= 1e6)) return false;
+  // sin turns at pi/2 + k pi, cos at k pi; a margin far above the error of
+  // these quotients keeps a turn right at an end from slipping through.
+  constexpr double Pi = TwoPi / 2, Margin = 1e-6;
+  if (std::floor((lo - Pi / 2) / Pi - Margin) != std::floor((hi - Pi / 2) / Pi + Margin) ||
+      std::floor(lo / Pi - Margin) != std::floor(hi / Pi + Margin))
     return false;
-  out[0] = first.P;
-  out[n - 1] = last.P;
-  Halve(angles, out, first, last);
-  return true;
-}
-
-// Fills out[1 .. size - 2] given the points at both ends.
-void PolarStepper::Halve(std::span<const float> angles, CanvasPoint* out, Probe first,
-                         Probe last) const {
-  const std::size_t n = angles.size();
-  if (n < 3) return;
-  if (first.Inside && last.Inside && first.P == last.P) {
-    std::fill(out + 1, out + n - 1, first.P);
-    return;
-  }
-  const std::size_t m = n / 2;
-  const Probe middle = ProbeAt(angles, m);
-  out[m] = middle.P;
-  Halve(angles.first(m + 1), out, first, middle);
-  Halve(angles.subspan(m), out + m, middle, last);
-}
-
-PolarStepper::Probe PolarStepper::ProbeAt(std::span<const float> angles, std::size_t k) const {
-  Probe probe;
-  probe.Inside = Inside(angles[k], probe.P);
-  return probe;
+  CanvasPoint q;
+  return Inside(first, p) && Inside(last, q) && p == q;
 }
 
 // PolarPoint's values at a, and whether both lie at least the tolerance

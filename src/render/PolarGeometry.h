@@ -57,21 +57,17 @@ class PolarStepper {
   // outside the first and the last, both ends land well inside one pixel
   // and neither sin nor cos turns between them, every point is that pixel
   // (a short arc, as a connector's end often is) and only the ends are
-  // computed. A run of ordered angles that crosses only a few pixels is
-  // cut in halves until each half lies in one pixel that way.
+  // computed.
   void Run(std::span<const float> angles, CanvasPoint* out);
+  // Whether every angle from `first` to `last` (both included) gives the
+  // one point p: a caller whose angles run monotonically between two ends
+  // can skip the angles between.
+  bool OnePixel(float first, float last, CanvasPoint& p) const;
 
  private:
-  struct Probe {
-    CanvasPoint P;
-    bool Inside = false;
-  };
   bool Carry(double a);
   CanvasPoint Exact(double a);
   bool OnePixel(std::span<const float> angles, CanvasPoint& p) const;
-  bool ShortRun(std::span<const float> angles, CanvasPoint* out) const;
-  void Halve(std::span<const float> angles, CanvasPoint* out, Probe first, Probe last) const;
-  Probe ProbeAt(std::span<const float> angles, std::size_t k) const;
   bool Inside(double a, CanvasPoint& p) const;
 
   double X_, Y_, R_;

@@ -63,17 +63,30 @@ class Reader {
   const TrackSettings& Settings_;
   TrackData& Out_;
   std::unordered_map<std::string, std::int32_t> ByName_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  static constexpr std::size_t MaxWrittenNames = 512;
+  std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>> Written_;
   std::string LastChrom_;
   std::int32_t LastSegment_ = -1;
   std::int64_t Kept_ = 0;
   TrackRow Row_;
 };
 
+// Names as the file writes them are remembered (a few hundred at most), so
+// that links, which change chromosome from row to row, are not matched anew.
 std::int32_t Reader::SegmentOf(std::string_view chrom) {
   if (LastSegment_ >= 0 && chrom == LastChrom_) return LastSegment_;
-  const auto found = ByName_.find(ChromosomeKey(chrom));
   LastChrom_.assign(chrom);
+  if (const auto seen = Written_.find(chrom); seen != Written_.end()) {
+    LastSegment_ = seen->second;
+    return LastSegment_;
+  }
+  const auto found = ByName_.find(ChromosomeKey(chrom));
   LastSegment_ = found == ByName_.end() ? 0 : found->second;
+  if (Written_.size() < MaxWrittenNames) Written_.emplace(chrom, LastSegment_);
   return LastSegment_;
 }
 

@@ -106,24 +106,6 @@ TEST(PolarStepperRun, ShortArcsGiveThePointsOfPolarPoint) {
   }
 }
 
-// Ordered runs that cross a few pixels, either way round, with centres and
-// radii on half pixels so that many points lie on or next to a rounding
-// boundary, and with repeated angles (a flat stretch of the run).
-TEST(PolarStepperRun, RunsAcrossAFewPixelsGiveThePointsOfPolarPoint) {
-  std::mt19937 random(2217);
-  std::uniform_real_distribution<double> radius(1, 600), pixels(-3.2, 3.2);
-  std::uniform_real_distribution<float> start(-7, 7);
-  for (int run = 0; run < 20000; ++run) {
-    const bool half = run % 2 == 0;
-    const double r = half ? std::round(radius(random)) + 0.5 : radius(random);
-    const double centre = half ? 500.5 : 500;
-    const float from = start(random);
-    std::vector<float> angles = Angles(from, static_cast<float>(pixels(random) / r / 99), 100);
-    if (run % 5 == 0) std::fill(angles.begin() + 40, angles.begin() + 60, angles[40]);
-    ASSERT_EQ(RunDifferences(centre, centre, r, angles), 0) << r << " " << from;
-  }
-}
-
 // Ends in one pixel do not make the whole run that pixel when sin or cos
 // turns between them: at radius 100.50001 both ends of an arc 0.008 wide
 // about pi/2 give (100.4992, +-0.40), rounding to (100, 0), while its middle
