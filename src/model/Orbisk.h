@@ -10,6 +10,7 @@
 #include "model/LazyList.h"
 #include "model/SegmentAxes.h"
 #include "model/SourceRef.h"
+#include "model/StableList.h"
 
 namespace orbisk {
 
@@ -70,13 +71,13 @@ struct tSegment {
   Colour PColor = 0;
   std::int32_t IndicatorNum = 0;
   // Capacity counter that the "Realloc" log lines follow; the storage itself
-  // is a vector that grows amortised.
+  // grows in blocks and never moves its entries.
   std::int32_t AllocatedIndicators = 0;
   std::int32_t PenWidth = 0;
   std::string Name;
   tSegmentAxes Axes;  // ticks and grid; they stay with the segment, copies leave them
   // Index 1..IndicatorNum; Indicators.size() == IndicatorNum + 1.
-  std::vector<tIndicator> Indicators{1};
+  StableList<tIndicator> Indicators{1};
 };
 
 class tBands {
