@@ -112,10 +112,10 @@ void RasterQueue::Submit(bool full) {
     Worker_ = std::thread([this] { Work(); });
   }
   std::unique_lock lock(Mutex_);
+  Behind_ = HasWork_;
   Changed_.wait(lock, [this] { return !HasWork_; });
   std::swap(Filling_, Drawing_);
   HasWork_ = true;
-  Busy_ = true;
   lock.unlock();
   Changed_.notify_all();
   Filling_.Clear();
@@ -146,7 +146,6 @@ void RasterQueue::Work() {
     lock.lock();
     if (failure) Failure_ = failure;
     HasWork_ = false;
-    Busy_ = false;
     Changed_.notify_all();
   }
 }

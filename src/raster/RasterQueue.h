@@ -4,7 +4,6 @@
 // geometry on a machine with two cores. Drain waits until everything handed
 // over is drawn: before Qt's painter draws, and before the picture is read.
 // The order of the shapes is kept. Plain C++.
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -49,9 +48,9 @@ class RasterQueue {
 
   void Drain();
 
-  // Whether the drawing thread still works on a batch handed over earlier:
-  // the thread that fills the queue may then take work off it.
-  bool Behind() const { return Busy_.load(std::memory_order_relaxed); }
+  // Whether the last hand-over had to wait for the drawing thread: the
+  // thread that fills the queue may then take work off it.
+  bool Behind() const { return Behind_; }
 
  private:
   enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse, Stamp };
@@ -86,7 +85,7 @@ class RasterQueue {
   std::mutex Mutex_;
   std::condition_variable Changed_;
   bool HasWork_ = false;  // Drawing_ is the worker's until it clears this
-  std::atomic<bool> Busy_ = false;  // HasWork_, readable without the lock
+  bool Behind_ = false;  // the filling thread's own
   bool Stop_ = false;
   std::exception_ptr Failure_;  // from the worker, under Mutex_
   std::thread Worker_;

@@ -28,6 +28,16 @@ inline float FloatPixel(double value) {
   return std::abs(value) <= FLT_MAX ? static_cast<float>(value) : ToFloat(value);
 }
 
+// FloatPixel(double(f) + g) as one float addition: a sum of two floats
+// rounded first to double and then to float is the float sum itself (double
+// carries more than twice float's digits plus two), so only a sum that
+// overflows takes the saturating way. A loop that steps a float position
+// waits for this addition on every step.
+inline float FloatStep(float f, float g) {
+  const float sum = f + g;
+  return std::abs(sum) <= FLT_MAX ? sum : FloatPixel(static_cast<double>(f) + g);
+}
+
 // 2pi as the original program wrote it.
 inline constexpr double TwoPi = 6.283185307179586;
 

@@ -330,7 +330,7 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, Ca
   const RasterQueue::Pen pen{PixelOf(State_.PenColour), Scale_};
   if (Scale_ == 1 && !painterOutline) {
     // The second thread merges the straight runs, which would otherwise be
-    // the larger part of this thread's work per connector, unless it is
+    // the larger part of this thread's work per connector, unless it fell
     // behind: then this thread takes the merge (the same vertices either way).
     const bool here = Queue_->Behind();
     if (here) MergeStraightRuns(points, Straight_);
