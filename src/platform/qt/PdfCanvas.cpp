@@ -26,7 +26,9 @@ void AppendColour(std::string& out, Colour c, const char* op) {
 }  // namespace
 
 PdfCanvas::PdfCanvas(std::int32_t width, std::int32_t height)
-    : VectorCanvas(width, height), Fonts_(std::make_unique<PdfFonts>()) {
+    : VectorCanvas(width, height),
+      Fonts_(std::make_unique<PdfFonts>()),
+      Packed_(std::make_unique<PdfPacker>()) {
   // Picture pixels are points, y downwards from the top.
   Content_ = "1 0 0 -1 0 " + std::to_string(height) + " cm\n";
 }
@@ -47,7 +49,9 @@ bool PdfCanvas::Finish(QIODevice& out) {
                         size + "] /Resources << /Font << " + fonts + ">>" + AlphaStates() +
                         " >> /Contents " +
                         std::to_string(content) + " 0 R >>");
-  file.Stream(content, "", Content_);
+  Packed_->Add(Content_);
+  Content_.clear();
+  file.PackedStream(content, "", Packed_->Finish());
   file.Object(info, "<< /Creator (Orbisk) /Title (Orbisk picture) >>");
   const std::string& bytes = file.Finish(catalog, info);
   const auto length = static_cast<qint64>(bytes.size());
@@ -107,6 +111,14 @@ void PdfCanvas::PaintOperator() {
   const bool fill = Paint_ != Paint::Stroke && State().BrushVisible();
   const bool stroke = Paint_ != Paint::Fill && State().PenVisible();
   Content_ += fill && stroke ? "B*\n" : fill ? "f*\n" : stroke ? "S\n" : "n\n";
+  Spill();
+}
+
+void PdfCanvas::Spill() {
+  constexpr std::size_t Long = 1 << 20;
+  if (Content_.size() < Long) return;
+  Packed_->Add(Content_);
+  Content_.clear();
 }
 
 void PdfCanvas::Point(double x, double y, const char* op) {
@@ -130,6 +142,7 @@ void PdfCanvas::Lines(std::span<const ClipPoint> ends) {
     Point(ends[k + 1].X, ends[k + 1].Y, " l\n");
   }
   Content_ += "S\n";
+  Spill();
 }
 
 void PdfCanvas::EllipsePath(double l, double t, double r, double b) {

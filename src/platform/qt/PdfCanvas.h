@@ -17,6 +17,7 @@ class QIODevice;
 namespace orbisk {
 
 class PdfFonts;
+class PdfPacker;
 
 class PdfCanvas final : public VectorCanvas {
  public:
@@ -46,7 +47,11 @@ class PdfCanvas final : public VectorCanvas {
   void EllipsePath(double l, double t, double r, double b);
   void Decorate(const QFont& font, double width, TextStyle style);
 
+  // Hands the content written so far to the packer once it is long.
+  void Spill();
+
   std::string Content_;
+  std::unique_ptr<PdfPacker> Packed_;
   Paint Paint_ = Paint::Shape;  // of the element being written
   // What the content stream has set; -1: not yet.
   std::int64_t FillSet_ = -1, StrokeSet_ = -1, WidthSet_ = -1;

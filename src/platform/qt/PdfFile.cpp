@@ -1,8 +1,10 @@
 #include "platform/qt/PdfFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
 
-#include <QByteArray>
+#include <zlib.h>
 
 namespace orbisk {
 
@@ -21,11 +23,56 @@ void PdfFile::Object(int number, std::string_view body) {
   Bytes_ += "\nendobj\n";
 }
 
-// qCompress puts the length in four bytes before the zlib stream.
+struct PdfPacker::State {
+  z_stream Zlib{};
+};
+
+PdfPacker::PdfPacker() : State_(std::make_unique<State>()) {
+  if (deflateInit(&State_->Zlib, 1) != Z_OK) throw std::bad_alloc();
+}
+
+PdfPacker::~PdfPacker() { deflateEnd(&State_->Zlib); }
+
+void PdfPacker::Deflate(int flush) {
+  z_stream& z = State_->Zlib;
+  constexpr std::size_t Room = 1 << 16;
+  int result = Z_OK;
+  do {
+    const std::size_t had = Packed_.size();
+    Packed_.resize(had + Room);
+    z.next_out = reinterpret_cast<Bytef*>(Packed_.data() + had);
+    z.avail_out = static_cast<uInt>(Room);
+    result = deflate(&z, flush);
+    Packed_.resize(had + Room - z.avail_out);
+    if (result == Z_STREAM_ERROR) throw std::bad_alloc();
+  } while (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+}
+
+void PdfPacker::Add(std::string_view data) {
+  z_stream& z = State_->Zlib;
+  while (!data.empty()) {
+    // zlib counts in 32 bits.
+    const std::size_t part = std::min<std::size_t>(data.size(), 1u << 30);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(part);
+    Deflate(Z_NO_FLUSH);
+    data.remove_prefix(part);
+  }
+}
+
+const std::string& PdfPacker::Finish() {
+  State_->Zlib.avail_in = 0;
+  Deflate(Z_FINISH);
+  return Packed_;
+}
+
 void PdfFile::Stream(int number, std::string_view dictionary, std::string_view data) {
-  const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(data.data()),
-                                     static_cast<qsizetype>(data.size()), 1);
-  const std::string_view zlib(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
+  PdfPacker packer;
+  packer.Add(data);
+  PackedStream(number, dictionary, packer.Finish());
+}
+
+void PdfFile::PackedStream(int number, std::string_view dictionary, std::string_view zlib) {
   Offsets_[static_cast<std::size_t>(number)] = Bytes_.size();
   Bytes_ += std::to_string(number);
   Bytes_ += " 0 obj\n<<";
