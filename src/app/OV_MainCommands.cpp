@@ -186,7 +186,9 @@ void TForm_Orbisk::SaveGraphAs() {
   const QString name = Dialogs_->SaveFileName(QStringLiteral("Orbisk: Save graph"), ScriptFilter);
   if (name.isEmpty()) return;
   QString error;
-  if (!WriteBytesSafely(name, orbisk::SaveScript(Session_), error)) {
+  // Data files are named from the folder the graph is written to.
+  const std::string folder = QFileInfo(name).absolutePath().toStdString();
+  if (!WriteBytesSafely(name, orbisk::SaveScript(Session_, folder), error)) {
     Dialogs_->ShowError(QStringLiteral("Cannot write %1:\n%2")
                             .arg(QDir::toNativeSeparators(name), error)
                             .toStdString(),

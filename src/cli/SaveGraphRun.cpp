@@ -1,5 +1,6 @@
 #include "cli/SaveGraphRun.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include <QString>
@@ -13,7 +14,9 @@ namespace orbisk {
 int SaveGraphFile(const Session& session, const std::string& path, std::ostream& out,
                   std::ostream& err) {
   QString error;
-  if (!WriteBytesSafely(QString::fromLocal8Bit(path.c_str()), SaveScript(session), error)) {
+  // Data files are named from the folder the graph is written to.
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!WriteBytesSafely(QString::fromLocal8Bit(path.c_str()), SaveScript(session, folder), error)) {
     err << "orbisk-render: cannot write " << path << ": " << error.toStdString() << '\n';
     return 2;
   }

@@ -11,7 +11,9 @@
 namespace orbisk {
 namespace {
 
-constexpr std::size_t Piece = std::size_t{1} << 18;
+// Below the allocator's mapping threshold, so that the pieces of one track
+// after another reuse memory instead of faulting in fresh pages.
+constexpr std::size_t Piece = std::size_t{1} << 16;
 
 bool RegularFile(const std::string& path, std::string& error) {
   std::error_code code;
@@ -42,7 +44,8 @@ bool DataLines::Open(const std::string& path, IncludeSource* host, std::string& 
   if (host != nullptr) {
     // A served text is small by the host's own limit; it is taken whole.
     if (!host->Load(path, std::size_t{1} << 26, Served_, error)) return false;
-    Buffer_.swap(Served_);
+    Data_ = Served_.data();
+    Size_ = Served_.size();
     End_ = true;
     return true;
   }
@@ -53,36 +56,49 @@ bool DataLines::Open(const std::string& path, IncludeSource* host, std::string& 
     error = errno != 0 ? std::strerror(errno) : "cannot be opened";
     return false;
   }
-  gzbuffer(File_->File, 1 << 17);
+  gzbuffer(File_->File, 1 << 15);
   return true;
 }
 
 // Moves the unread part to the front and appends the next piece.
 bool DataLines::Fill() {
   if (End_ || File_ == nullptr) return false;
-  Buffer_.erase(0, At_);
+  const std::size_t had = Size_ - At_;
+  if (had + Piece > Capacity_) {
+    auto bigger = std::make_unique_for_overwrite<char[]>(had + Piece);
+    if (had > 0) std::memcpy(bigger.get(), Block_.get() + At_, had);
+    Block_ = std::move(bigger);
+    Capacity_ = had + Piece;
+  } else if (had > 0 && At_ > 0) {
+    std::memmove(Block_.get(), Block_.get() + At_, had);
+  }
+  Data_ = Block_.get();
   At_ = 0;
-  const std::size_t had = Buffer_.size();
-  Buffer_.resize(had + Piece);
-  const int got = gzread(File_->File, Buffer_.data() + had, static_cast<unsigned>(Piece));
+  Size_ = had;
+  const int got = gzread(File_->File, Block_.get() + had, static_cast<unsigned>(Piece));
   if (got < 0) {
     int code = 0;
     Error_ = gzerror(File_->File, &code);
   }
-  Buffer_.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+  Size_ += static_cast<std::size_t>(got > 0 ? got : 0);
   if (got <= 0) End_ = true;
   return got > 0;
+}
+
+std::size_t DataLines::LineEnd() const {
+  const void* end = At_ < Size_ ? std::memchr(Data_ + At_, '\n', Size_ - At_) : nullptr;
+  return end == nullptr ? Size_ : static_cast<std::size_t>(static_cast<const char*>(end) - Data_);
 }
 
 // Drops the rest of a cut line, up to and including its line end.
 bool DataLines::SkipCutRest() {
   while (SkipRest_) {
-    const std::size_t end = Buffer_.find('\n', At_);
-    if (end != std::string::npos) {
+    const std::size_t end = LineEnd();
+    if (end < Size_) {
       At_ = end + 1;
       SkipRest_ = false;
     } else {
-      At_ = Buffer_.size();
+      At_ = Size_;
       if (!Fill()) return false;
     }
   }
@@ -92,17 +108,16 @@ bool DataLines::SkipCutRest() {
 bool DataLines::Next(std::string_view& line) {
   if (!SkipCutRest()) return false;
   for (;;) {
-    const std::size_t end = Buffer_.find('\n', At_);
-    const bool whole = end != std::string::npos;
-    if (whole || Buffer_.size() - At_ >= MaxLine || (End_ && At_ < Buffer_.size())) {
-      const std::size_t stop = whole ? end : Buffer_.size();
-      line = std::string_view(Buffer_).substr(At_, std::min(stop - At_, MaxLine));
+    const std::size_t end = LineEnd();
+    const bool whole = end < Size_;
+    if (whole || Size_ - At_ >= MaxLine || (End_ && At_ < Size_)) {
+      line = std::string_view(Data_ + At_, std::min(end - At_, MaxLine));
       ++Number_;
       At_ = whole ? end + 1 : At_ + line.size();
       SkipRest_ = !whole;
       return true;
     }
-    if (!Fill() && At_ >= Buffer_.size()) return false;
+    if (!Fill() && At_ >= Size_) return false;
   }
 }
 

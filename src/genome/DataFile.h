@@ -36,12 +36,19 @@ class DataLines {
  private:
   bool Fill();
   bool SkipCutRest();
+  // The first line end at or after At_, or Size_.
+  std::size_t LineEnd() const;
 
   struct Gz;
   std::unique_ptr<Gz> File_;
   std::string Served_;  // the whole text when a host serves it
-  std::string Buffer_;
-  std::size_t At_ = 0;  // start of the unread part of Buffer_
+  // The file's pieces, not cleared before they are read into: Data_ is
+  // Block_ or Served_'s bytes, Size_ of them held.
+  std::unique_ptr<char[]> Block_;
+  std::size_t Capacity_ = 0;
+  const char* Data_ = nullptr;
+  std::size_t Size_ = 0;
+  std::size_t At_ = 0;  // start of the unread part
   bool End_ = false;
   bool SkipRest_ = false;  // the line returned last was cut
   std::int64_t Number_ = 0;

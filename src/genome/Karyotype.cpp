@@ -8,17 +8,6 @@ namespace {
 
 using Fields = std::vector<std::string_view>;
 
-bool ReadChromosomeLine(const Fields& f, Karyotype& k) {
-  Chromosome c;
-  if (f.size() < 6 || f[1] != "-" || !ReadPosition(f[4], c.Start) ||
-      !ReadPosition(f[5], c.End) || c.End <= c.Start)
-    return false;
-  c.Id = f[2];
-  c.Label = f[3];
-  k.Chromosomes.push_back(std::move(c));
-  return true;
-}
-
 bool ReadBandLine(const Fields& f, Karyotype& k) {
   CytoBand b;
   if (f.size() < 7 || !ReadPosition(f[4], b.Start) || !ReadPosition(f[5], b.End)) return false;
@@ -29,22 +18,32 @@ bool ReadBandLine(const Fields& f, Karyotype& k) {
   return true;
 }
 
-// "NAME LENGTH", and the FASTA index's further columns.
-bool ReadSizeLine(const Fields& f, Karyotype& k) {
-  Chromosome c;
-  if (f.size() < 2 || !ReadPosition(f[1], c.End) || c.End <= 0) return false;
-  c.Id = c.Label = f[0];
-  k.Chromosomes.push_back(std::move(c));
+bool ReadLayoutLine(const Fields& f, Karyotype& k) {
+  if (f[0] == "band") return ReadBandLine(f, k);
+  ChromosomeLine c;
+  if (!ReadChromosomeFields(f, c)) return false;
+  k.Chromosomes.push_back({std::string(c.Id), std::string(c.Label), c.Start, c.End});
   return true;
 }
 
-bool ReadLayoutLine(const Fields& f, Karyotype& k) {
-  if (f[0] == "chr") return ReadChromosomeLine(f, k);
-  if (f[0] == "band") return ReadBandLine(f, k);
-  return ReadSizeLine(f, k);
-}
-
 }  // namespace
+
+bool ReadChromosomeFields(const Fields& f, ChromosomeLine& out) {
+  out = ChromosomeLine{};
+  if (f.empty() || f[0] == "band") return false;
+  if (f[0] == "chr") {
+    if (f.size() < 6 || f[1] != "-" || !ReadPosition(f[4], out.Start) ||
+        !ReadPosition(f[5], out.End) || out.End <= out.Start)
+      return false;
+    out.Id = f[2];
+    out.Label = f[3];
+    return true;
+  }
+  // "NAME LENGTH", and the FASTA index's further columns.
+  if (f.size() < 2 || !ReadPosition(f[1], out.End) || out.End <= 0) return false;
+  out.Id = out.Label = f[0];
+  return true;
+}
 
 Karyotype ReadKaryotype(std::string_view text) {
   Karyotype k;

@@ -32,6 +32,16 @@ struct Karyotype {
 
 Karyotype ReadKaryotype(std::string_view text);
 
+// The chromosome one line of a layout file names: a karyotype's "chr - ID
+// LABEL START END COLOUR" line, or a chromosome-sizes or FASTA index line
+// "NAME LENGTH ..." (labelled with its name, from 0). The views point into
+// the fields. False for anything else (a "band" line included).
+struct ChromosomeLine {
+  std::string_view Id, Label;
+  std::int64_t Start = 0, End = 0;
+};
+bool ReadChromosomeFields(const std::vector<std::string_view>& f, ChromosomeLine& out);
+
 // The colour a cytogenetic stain is drawn in ("gneg" white, "gpos25" ...
 // "gpos100" grey to black, "acen" red, "gvar" and "stalk" their own); an
 // unknown stain gives light grey.

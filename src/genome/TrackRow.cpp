@@ -23,17 +23,26 @@ bool Interval(std::string_view chrom, std::string_view start, std::string_view e
   return ReadPosition(start, s) && ReadPosition(end, e);
 }
 
-RowFault KaryotypeRow(const Fields& f, KaryotypeRows wanted, TrackRow& row) {
-  const bool band = f[0] == "band";
-  if (band != (wanted == KaryotypeRows::Bands)) return RowFault::Other;
-  if (f.size() < (band ? 7u : 6u)) return RowFault::Unreadable;
-  if (!Interval(band ? f[1] : f[2], f[4], f[5], row.Chrom, row.Start, row.End))
+// A karyotype's "band" line; its "chr -" lines are not rows of bands.
+RowFault BandRow(const Fields& f, TrackRow& row) {
+  if (f[0] != "band") return RowFault::Other;
+  if (f.size() < 7 || !Interval(f[1], f[4], f[5], row.Chrom, row.Start, row.End))
     return RowFault::Unreadable;
-  row.Name = band ? f[2] : f[3];
-  if (band) {
-    row.Options.HasColour = true;
-    row.Options.Color = StainColour(LowerAscii(f[6]));
-  }
+  row.Name = f[2];
+  row.Options.HasColour = true;
+  row.Options.Color = StainColour(LowerAscii(f[6]));
+  return RowFault::None;
+}
+
+// The chromosome of a layout line, named by its label.
+RowFault ChromosomeRow(const Fields& f, TrackRow& row) {
+  if (f[0] == "band") return RowFault::Other;
+  ChromosomeLine c;
+  if (!ReadChromosomeFields(f, c)) return RowFault::Unreadable;
+  row.Chrom = c.Id;
+  row.Start = c.Start;
+  row.End = c.End;
+  row.Name = c.Label;
   return RowFault::None;
 }
 
@@ -60,8 +69,8 @@ RowFault ReadIntervalRow(const Fields& f, std::int32_t valueColumn, KaryotypeRow
                          TrackRow& row) {
   row = TrackRow{};
   if (f.empty()) return RowFault::Unreadable;
-  if (f[0] == "band" || (f[0] == "chr" && f.size() > 1 && f[1] == "-"))
-    return KaryotypeRow(f, karyotype, row);
+  if (karyotype == KaryotypeRows::Chromosomes) return ChromosomeRow(f, row);
+  if (f[0] == "band" || (f[0] == "chr" && f.size() > 1 && f[1] == "-")) return BandRow(f, row);
   if (f.size() < 3 || !Interval(f[0], f[1], f[2], row.Chrom, row.Start, row.End))
     return RowFault::Unreadable;
   const std::size_t column = static_cast<std::size_t>(valueColumn);

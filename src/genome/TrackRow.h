@@ -2,8 +2,9 @@
 // One row of a track's data file: "CHROM START END [VALUE] [NAME] [k=v,...]"
 // (bedGraph, BED, the value and text files of the older tools), a link
 // "CHROM1 S1 E1 CHROM2 S2 E2 [k=v,...]" (BEDPE, link files), or a line of a
-// karyotype ("band" lines, or "chr -" lines when the chromosomes are asked
-// for).
+// karyotype ("band" lines), or, when the chromosomes are asked for, the
+// chromosomes of a layout file (a karyotype's "chr -" lines, or the lines of
+// a chromosome-sizes file or FASTA index).
 #include <cstdint>
 #include <string_view>
 #include <vector>

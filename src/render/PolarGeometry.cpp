@@ -113,11 +113,17 @@ void PolarStepper::Run(std::span<const float> angles, CanvasPoint* out) {
 // value between rounds to p too.
 bool PolarStepper::OnePixel(std::span<const float> angles, CanvasPoint& p) const {
   if (angles.size() < 3) return false;
-  const double lo = std::min(angles.front(), angles.back());
-  const double hi = std::max(angles.front(), angles.back());
-  if (!(lo >= -1e6 && hi <= 1e6)) return false;
+  const float lo = std::min(angles.front(), angles.back());
+  const float hi = std::max(angles.front(), angles.back());
   for (float a : angles)
     if (!(a >= lo && a <= hi)) return false;
+  return OnePixel(angles.front(), angles.back(), p);
+}
+
+bool PolarStepper::OnePixel(float first, float last, CanvasPoint& p) const {
+  const double lo = std::min(first, last);
+  const double hi = std::max(first, last);
+  if (!(lo >= -1e6 && hi <= 1e6)) return false;
   // sin turns at pi/2 + k pi, cos at k pi; a margin far above the error of
   // these quotients keeps a turn right at an end from slipping through.
   constexpr double Pi = TwoPi / 2, Margin = 1e-6;
@@ -125,7 +131,7 @@ bool PolarStepper::OnePixel(std::span<const float> angles, CanvasPoint& p) const
       std::floor(lo / Pi - Margin) != std::floor(hi / Pi + Margin))
     return false;
   CanvasPoint q;
-  return Inside(angles.front(), p) && Inside(angles.back(), q) && p == q;
+  return Inside(first, p) && Inside(last, q) && p == q;
 }
 
 // PolarPoint's values at a, and whether both lie at least the tolerance

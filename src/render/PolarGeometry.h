@@ -59,6 +59,10 @@ class PolarStepper {
   // (a short arc, as a connector's end often is) and only the ends are
   // computed.
   void Run(std::span<const float> angles, CanvasPoint* out);
+  // Whether every angle from `first` to `last` (both included) gives the
+  // one point p: a caller whose angles run monotonically between two ends
+  // can skip the angles between.
+  bool OnePixel(float first, float last, CanvasPoint& p) const;
 
  private:
   bool Carry(double a);

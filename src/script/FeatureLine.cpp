@@ -149,31 +149,12 @@ void UseData(const Reading& r, std::string_view data, std::string_view& items) {
   }
 }
 
-// A whole-band block goes into the last segment of the band (of every band
-// with "band:all"), so that it draws over all the band's sectors.
-void StoreInBands(Session& s, std::int32_t band, const NewIndicator& f) {
-  const auto store = [&s, &f](std::int32_t b) {
-    AddIndicator(s.Graph, b, s.Graph.Bands[static_cast<std::size_t>(b)].SegmentNumber, f, s.Log);
-  };
-  if (band == AllSelected) {
-    for (std::int32_t b = 1; b <= s.Graph.BandNum; ++b) store(b);
-  } else if (s.Graph.HasBand(band)) {
-    store(band);
-  }
-}
-
 // A block is stored in the band and segment selected before its line, with
 // the numbers and colours of its row and the lines that follow.
 void StoreBlockFeature(Reading& r, const FeatureType& type) {
   Session& s = r.S;
-  NewIndicator f = NewFeature(s, type.Code);
-  f.A1 = type.Numbers.A1;
-  f.A2 = type.Numbers.A2;
-  f.R1 = type.Numbers.R1;
-  f.R2 = type.Numbers.R2;
+  NewIndicator f = NewBlockFeature(r, type);
   const std::int32_t band = s.Reader.TheBand, segment = s.Reader.TheSegment;
-  if (type.WholeBand)
-    f.Name = s.Reader.TheFont.text + "|" + (r.Run != nullptr ? r.Run->Folder : s.ScriptFolder);
   f.List = CollectBlock(r, type.LineForm == BlockLineForm::HeatMapKeys);
   if (type.KeepsFont) f.Name = s.Reader.TheFont.text;
   if (type.WholeBand) return StoreInBands(s, band, f);
@@ -210,6 +191,31 @@ NewIndicator NewFeature(const Session& s, std::int32_t type) {
   f.PenWidth = st.ThePenWidth;
   f.Source = st.Position;
   return f;
+}
+
+NewIndicator NewBlockFeature(const Reading& r, const FeatureType& type) {
+  const Session& s = r.S;
+  NewIndicator f = NewFeature(s, type.Code);
+  f.A1 = type.Numbers.A1;
+  f.A2 = type.Numbers.A2;
+  f.R1 = type.Numbers.R1;
+  f.R2 = type.Numbers.R2;
+  if (type.WholeBand)
+    f.Name = s.Reader.TheFont.text + "|" + (r.Run != nullptr ? r.Run->Folder : s.ScriptFolder);
+  return f;
+}
+
+// A whole-band block goes into the last segment of the band (of every band
+// with "band:all"), so that it draws over all the band's sectors.
+void StoreInBands(Session& s, std::int32_t band, const NewIndicator& f) {
+  const auto store = [&s, &f](std::int32_t b) {
+    AddIndicator(s.Graph, b, s.Graph.Bands[static_cast<std::size_t>(b)].SegmentNumber, f, s.Log);
+  };
+  if (band == AllSelected) {
+    for (std::int32_t b = 1; b <= s.Graph.BandNum; ++b) store(b);
+  } else if (s.Graph.HasBand(band)) {
+    store(band);
+  }
 }
 
 void ReadFeatureLine(Reading& r, std::string_view value) {

@@ -8,6 +8,7 @@
 #include "genome/Karyotype.h"
 #include "model/ScriptText.h"
 #include "script/FlowControl.h"
+#include "script/KaryotypeTracks.h"
 #include "script/Reading.h"
 
 namespace orbisk {
@@ -122,6 +123,7 @@ void ReadKaryotypeKey(Reading& r, std::string_view value) {
   std::vector<Placed> placed = Choose(r.S, k, r.Run->Karyotype.Select);
   ApplyOptions(placed, r.Run->Karyotype);
   ForSelectedBands(r, [&](tBands& band) { LayOut(r.S, band, placed); });
+  StoreKaryotypeTracks(r, name, k);
 }
 
 template <std::string KaryotypeOptions::*Field>

@@ -3,6 +3,7 @@
 #include "model/FeatureFields.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
+#include "script/DataFileName.h"
 #include "script/FontLine.h"
 #include "script/ScriptLines.h"
 
@@ -61,10 +62,24 @@ void WriteRadiusLine(ScriptLines& w, const tIndicator& f) {
   w.Text(";").End();
 }
 
+// A whole-band block's "file=" line names its file from the folder kept
+// after "|" in Name; seen from `writeFolder`, it may need another name.
+std::string FileLine(std::string_view entry, const tIndicator& f, std::string_view writeFolder) {
+  std::string_view value = entry;
+  if (LowerAscii(GetArgument(value, "=")) != "file") return std::string(entry);
+  const std::size_t bar = f.Name.find('|');
+  const std::string_view readFolder =
+      bar == std::string::npos ? std::string_view() : std::string_view(f.Name).substr(bar + 1);
+  const std::string_view name = TrimBlanks(value);
+  const std::string moved = RelocatedFileName(name, readFolder, writeFolder);
+  return moved == name ? std::string(entry) : "file=" + moved;
+}
+
 // One line per entry of the list. A list without a closing line (its block
 // ran to the end of a script) gets one, so that reading the file back does
 // not take the lines after it into the block.
-void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
+void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f,
+                std::optional<std::string_view> writeFolder) {
   PenLines(w, f);
   BrushLine(w, f);
   if (type.KeepsFont) WriteFontLine(w, f.Name);
@@ -73,12 +88,14 @@ void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f) {
   const std::string_view font = std::string_view(f.Name).substr(0, f.Name.find('|'));
   if (type.WholeBand && !font.empty()) w.Line(FeatureFont2Font(font));
   w.Text("feature=type:").Text(type.Word).End();
+  const bool moveFiles = type.WholeBand && writeFolder.has_value();
   std::string_view list = f.List;
   bool closed = false;
   while (!list.empty()) {
     const std::string_view entry = GetArgument(list, "|");
     closed = closed || StartsWith(entry, "//");
-    w.Line(entry);
+    if (moveFiles) w.Line(FileLine(entry, f, *writeFolder));
+    else w.Line(entry);
   }
   if (!closed) w.Line("//");
 }
@@ -89,10 +106,10 @@ void WriteFontLine(ScriptLines& w, std::string_view shortForm) {
   w.Line(FeatureFont2Font(shortForm.empty() ? EmptyShortForm : shortForm));
 }
 
-void WriteFeature(ScriptLines& w, const tIndicator& f) {
+void WriteFeature(ScriptLines& w, const tIndicator& f, std::optional<std::string_view> writeFolder) {
   const FeatureType* type = FindFeatureType(f.IType);
   if (type == nullptr) return;  // unknown codes are not written
-  if (type->Block) return WriteBlock(w, *type, f);
+  if (type->Block) return WriteBlock(w, *type, f, writeFolder);
   switch (f.IType) {
     case ITypeLine:
       PenLines(w, f);

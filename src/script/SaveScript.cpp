@@ -91,7 +91,7 @@ void WriteSegments(ScriptLines& w, const tOrbisk& g) {
   }
 }
 
-void WriteFeatures(ScriptLines& w, const tOrbisk& g) {
+void WriteFeatures(ScriptLines& w, const tOrbisk& g, std::optional<std::string_view> writeFolder) {
   w.End();
   w.Banner("#----- feature definitions -----");
   for (std::int32_t b = 1; b <= g.BandNum; ++b) {
@@ -104,7 +104,7 @@ void WriteFeatures(ScriptLines& w, const tOrbisk& g) {
       if (seg.IndicatorNum < 1) continue;
       w.Text("# segment ").Int(s).End();
       w.Text("segment=segment:").Int(s).End();
-      for (std::int32_t i = 1; i <= seg.IndicatorNum; ++i) WriteFeature(w, seg.Indicators[i]);
+      for (std::int32_t i = 1; i <= seg.IndicatorNum; ++i) WriteFeature(w, seg.Indicators[i], writeFolder);
     }
   }
 }
@@ -127,14 +127,14 @@ std::size_t SizeEstimate(const tOrbisk& g) {
 
 }  // namespace
 
-std::string SaveScript(const Session& session) {
+std::string SaveScript(const Session& session, std::optional<std::string_view> writeFolder) {
   const tOrbisk& g = session.Graph;
   ScriptLines w;
   w.Out().reserve(SizeEstimate(g));
   WriteGraph(w, g, session.Picture);
   WriteBands(w, g);
   WriteSegments(w, g);
-  WriteFeatures(w, g);
+  WriteFeatures(w, g, writeFolder);
   return std::move(w.Out());
 }
 

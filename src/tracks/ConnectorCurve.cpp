@@ -81,10 +81,28 @@ void AppendBezier(std::vector<CanvasPoint>& outline, const CanvasPoint& from,
   const double length = std::hypot(x1 - x0, y1 - y0) + std::hypot(x2 - x1, y2 - y1);
   const double steps = std::clamp(std::ceil(length / 4), 2.0, 256.0);
   const int n = static_cast<int>(steps);
+  const std::size_t at = outline.size();
+  outline.resize(at + static_cast<std::size_t>(n - 1));
+  CanvasPoint* out = outline.data() + at;
+  // Every point is a blend of the three with weights summing to 1: within
+  // the range where RoundPixel is the plain shifted sum when they are, which
+  // lets the loop run without a branch.
+  const double far = std::max({std::abs(x0), std::abs(x1), std::abs(x2), std::abs(y0),
+                               std::abs(y1), std::abs(y2)});
+  if (far < 5e8) {
+    constexpr double Shift = 6755399441055744.0;  // as RoundPixel rounds
+    for (int i = 1; i < n; ++i) {
+      const double t = i / steps, u = 1 - t;
+      const double a = u * u, b = 2 * u * t, c = t * t;
+      out[i - 1] = {static_cast<std::int32_t>(((a * x0 + b * x1 + c * x2) + Shift) - Shift),
+                    static_cast<std::int32_t>(((a * y0 + b * y1 + c * y2) + Shift) - Shift)};
+    }
+    return;
+  }
   for (int i = 1; i < n; ++i) {
     const double t = i / steps, u = 1 - t;
     const double a = u * u, b = 2 * u * t, c = t * t;
-    outline.push_back({RoundPixel(a * x0 + b * x1 + c * x2), RoundPixel(a * y0 + b * y1 + c * y2)});
+    out[i - 1] = {RoundPixel(a * x0 + b * x1 + c * x2), RoundPixel(a * y0 + b * y1 + c * y2)};
   }
 }
 

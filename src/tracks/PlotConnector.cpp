@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,37 @@ float SideCorners(const TrackCall& call, const Side& side, std::int32_t anchor,
   return r;
 }
 
+// The offsets of an arc's points, its angles made from the positions when
+// needed. The positions, and so the angles, run monotonically from the first
+// to the last: when the two ends of a run give one pixel, every point of it
+// does. A connector's end stretch is mostly a pixel or two long, so most of
+// its 100 points are filled without being computed.
+class ArcOffsets {
+ public:
+  ArcOffsets(const AngleMap& map, std::span<const float> positions, float R, CanvasPoint* out)
+      : Map_(map), Positions_(positions), Stepper_(0.0, 0.0, R), Out_(out) {}
+
+  void Fill(std::size_t lo, std::size_t hi) {
+    CanvasPoint same;
+    if (Stepper_.OnePixel(Angle(lo), Angle(hi), same)) return std::fill(Out_ + lo, Out_ + hi + 1, same);
+    if (hi - lo < 8) {
+      for (std::size_t k = lo; k <= hi; ++k) Out_[k] = Stepper_.At(Angle(k));
+      return;
+    }
+    const std::size_t middle = lo + (hi - lo) / 2;
+    Fill(lo, middle);
+    Fill(middle + 1, hi);
+  }
+
+ private:
+  float Angle(std::size_t k) const { return AdjustAngle(Map_.Map(Positions_[k])); }
+
+  const AngleMap& Map_;
+  std::span<const float> Positions_;
+  PolarStepper Stepper_;
+  CanvasPoint* Out_;
+};
+
 // 100 outline points along the side's stretch at radius R; the source side
 // runs backwards when the anchors differ (its corners were swapped).
 void TargetArc(const TrackCall& call, const Side& side, const AngleMap& map, bool backwards,
@@ -130,15 +162,26 @@ void TargetArc(const TrackCall& call, const Side& side, const AngleMap& map, boo
   const float to = given ? side.End.To : s.ADR2;
   float f = backwards ? to : from;
   const float g = ToFloat((static_cast<double>(backwards ? from : to) - f) / 99.0);
-  std::array<float, 100> angles;
-  for (float& angle : angles) {
-    angle = AdjustAngle(map.Map(f));
+  std::array<float, 100> positions;
+  for (float& position : positions) {
+    position = f;
     f = FloatPixel(static_cast<double>(f) + g);
   }
   // Offsets from the centre, rounded as AngleRadTOXY rounds them.
   std::array<CanvasPoint, 100> offsets;
-  PolarStepper(0.0, 0.0, R).Run(angles, offsets.data());
-  for (const CanvasPoint& offset : offsets) outline.push_back(Shifted(call, offset));
+  ArcOffsets(map, positions, R, offsets.data()).Fill(0, offsets.size() - 1);
+  const std::size_t at = outline.size();
+  outline.resize(at + offsets.size());
+  // Offsets stay within 2^24 + 1 (the radius is limited to 2^24): about a
+  // centre within 2^30 the sums cannot leave the int32 range.
+  constexpr std::int64_t Near = 1 << 30;
+  if (std::abs(std::int64_t{call.OriX}) < Near && std::abs(std::int64_t{call.OriY}) < Near) {
+    std::transform(offsets.begin(), offsets.end(), outline.begin() + static_cast<std::ptrdiff_t>(at),
+                   [&call](const CanvasPoint& o) { return CanvasPoint{call.OriX + o.X, call.OriY + o.Y}; });
+  } else {
+    std::transform(offsets.begin(), offsets.end(), outline.begin() + static_cast<std::ptrdiff_t>(at),
+                   [&call](const CanvasPoint& o) { return Shifted(call, o); });
+  }
 }
 
 CanvasPoint Between(const CanvasPoint& p, const CanvasPoint& q, double share) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,18 +88,39 @@ void LogSummary(const TrackCall& call, const TrackSettings& t, const TrackData& 
 // track; one problem on the track's line counts the rest).
 constexpr std::int64_t MaxRowProblems = 1000;
 
+// A track over "band=band:all" is stored and drawn in every band; the rows
+// of its file are listed once, by the band that reads them first.
 struct RowProblems {
+  RowProblems(ProblemList& list, std::int32_t text) : List(list), Text(text) {
+    for (const Problem& p : list.Items())
+      if (p.FromPass && p.Where.Text == text) Known.emplace(p.Where.Line, p.Message);
+  }
   ProblemList& List;
   std::int32_t Text = 0;
   std::int64_t Listed = 0, Unlisted = 0;
+  std::set<std::pair<std::int32_t, std::string>> Known;
 };
 
 void NoteRow(void* context, std::int64_t line, std::string_view reason) {
   RowProblems& p = *static_cast<RowProblems*>(context);
   if (p.Listed >= MaxRowProblems) return void(++p.Unlisted);
   ++p.Listed;
-  const std::int64_t shown = std::min<std::int64_t>(line, std::numeric_limits<std::int32_t>::max());
-  p.List.Add({p.Text, static_cast<std::int32_t>(shown)}, std::string(reason), true);
+  const auto shown = static_cast<std::int32_t>(
+      std::min<std::int64_t>(line, std::numeric_limits<std::int32_t>::max()));
+  std::pair<std::int32_t, std::string> problem{shown, std::string(reason)};
+  if (p.Known.count(problem) > 0) return;
+  p.List.Add({p.Text, shown}, std::move(problem.second), true);
+}
+
+// A problem of the track's line, unless another band's copy of the track
+// noted it already.
+void NoteOnce(const Session& s, const std::string& message) {
+  if (s.Problems == nullptr) return;
+  for (const Problem& p : s.Problems->Items())
+    if (p.FromPass && p.Where.Text == s.Drawing.Source.Text &&
+        p.Where.Line == s.Drawing.Source.Line && p.Message == message)
+      return;
+  s.NoteDrawing(message);
 }
 
 // The text number the rows of data file `name`, read by the track at
@@ -120,12 +142,12 @@ TrackData ReadWithProblems(const TrackCall& call, const TrackSettings& settings,
   const Session& s = call.TheSession;
   if (s.Problems == nullptr)
     return ReadTrackData(s, call.Band, call.OriX, call.OriY, settings, path);
-  RowProblems problems{*s.Problems, DataText(*s.Problems, settings.File, s.Drawing.Source)};
+  RowProblems problems(*s.Problems, DataText(*s.Problems, settings.File, s.Drawing.Source));
   TrackData data =
       ReadTrackData(s, call.Band, call.OriX, call.OriY, settings, path, NoteRow, &problems);
   if (problems.Unlisted > 0)
-    s.NoteDrawing("track " + settings.File + ": " + std::to_string(problems.Unlisted) +
-                  " more skipped rows not listed");
+    NoteOnce(s, "track " + settings.File + ": " + std::to_string(problems.Unlisted) +
+                    " more skipped rows not listed");
   return data;
 }
 
@@ -144,7 +166,7 @@ void PlotTrack(const TrackCall& call, std::string_view text, std::string_view co
   const TrackSettings settings = ReadTrackSettings(text);
   if (settings.File.empty()) {
     call.TheSession.AddLog("track: no file line in the track block; nothing drawn");
-    call.TheSession.NoteDrawing("the track block has no file line; nothing drawn");
+    NoteOnce(call.TheSession, "the track block has no file line; nothing drawn");
     return;
   }
   if (!call.TheSession.Graph.HasBand(call.Band)) return;
@@ -153,7 +175,7 @@ void PlotTrack(const TrackCall& call, std::string_view text, std::string_view co
   if (!data.Error.empty()) {
     const std::string line = "track " + settings.File + ": cannot be read: " + data.Error;
     call.TheSession.AddLog(line);
-    call.TheSession.NoteDrawing(line);
+    NoteOnce(call.TheSession, line);
     return;
   }
   TrackDraw draw{call, settings, data, TrackFont(context)};

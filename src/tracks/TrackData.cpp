@@ -52,6 +52,7 @@ class Reader {
  private:
   std::int32_t SegmentOf(std::string_view chrom);
   void Skip(std::int64_t& counter, std::string_view reason, std::string_view chrom = {});
+  void SkipUnknown(std::string_view chrom);
   bool Clip(std::int32_t segment, std::int64_t& start, std::int64_t& end);
   bool Keep();
   void Interval(const TrackRow& row, std::int32_t segment);
@@ -62,17 +63,30 @@ class Reader {
   const TrackSettings& Settings_;
   TrackData& Out_;
   std::unordered_map<std::string, std::int32_t> ByName_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  static constexpr std::size_t MaxWrittenNames = 512;
+  std::unordered_map<std::string, std::int32_t, NameHash, std::equal_to<>> Written_;
   std::string LastChrom_;
   std::int32_t LastSegment_ = -1;
   std::int64_t Kept_ = 0;
   TrackRow Row_;
 };
 
+// Names as the file writes them are remembered (a few hundred at most), so
+// that links, which change chromosome from row to row, are not matched anew.
 std::int32_t Reader::SegmentOf(std::string_view chrom) {
   if (LastSegment_ >= 0 && chrom == LastChrom_) return LastSegment_;
-  const auto found = ByName_.find(ChromosomeKey(chrom));
   LastChrom_.assign(chrom);
+  if (const auto seen = Written_.find(chrom); seen != Written_.end()) {
+    LastSegment_ = seen->second;
+    return LastSegment_;
+  }
+  const auto found = ByName_.find(ChromosomeKey(chrom));
   LastSegment_ = found == ByName_.end() ? 0 : found->second;
+  if (Written_.size() < MaxWrittenNames) Written_.emplace(chrom, LastSegment_);
   return LastSegment_;
 }
 
@@ -81,6 +95,11 @@ void Reader::Skip(std::int64_t& counter, std::string_view reason, std::string_vi
   if (Problem == nullptr) return;
   if (chrom.empty()) return Problem(Context, Line, reason);
   Problem(Context, Line, std::string(reason) + " \"" + std::string(chrom) + "\"");
+}
+
+void Reader::SkipUnknown(std::string_view chrom) {
+  if (Settings_.QuietUnmatched) return void(++Out_.Skips.UnknownChromosome);
+  Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", chrom);
 }
 
 // The interval cut to the segment's range; false when it lies wholly outside.
@@ -112,7 +131,7 @@ void Reader::Row(const std::vector<std::string_view>& fields) {
   ++Out_.Rows;
   if (fault == RowFault::Unreadable) return Skip(Out_.Skips.Unreadable, "unreadable row");
   const std::int32_t segment = SegmentOf(Row_.Chrom);
-  if (segment == 0) return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", Row_.Chrom);
+  if (segment == 0) return SkipUnknown(Row_.Chrom);
   if (links) return Link(Row_);
   Interval(Row_, segment);
 }
@@ -121,8 +140,7 @@ void Reader::Link(const TrackRow& row) {
   TrackLink link;
   link.Segment1 = SegmentOf(row.Chrom);
   link.Segment2 = SegmentOf(row.Chrom2);
-  if (link.Segment2 == 0)
-    return Skip(Out_.Skips.UnknownChromosome, "unknown chromosome", row.Chrom2);
+  if (link.Segment2 == 0) return SkipUnknown(row.Chrom2);
   link.Start1 = row.Start, link.End1 = row.End, link.Start2 = row.Start2, link.End2 = row.End2;
   if (!Clip(link.Segment1, link.Start1, link.End1) || !Clip(link.Segment2, link.Start2, link.End2))
     return Skip(Out_.Skips.Outside, "outside its chromosome");

@@ -51,6 +51,7 @@ void ReadKey(TrackSettings& t, std::string_view key, std::string_view value) {
   else if (key == "symbol") t.Symbol = SymbolOfWord(word, t.Symbol);
   else if (key == "pull") t.Pull = ReadItemNumber(value);
   else if (key == "shape") t.Ribbons = word != "line";
+  else if (key == "unmatched") t.QuietUnmatched = word == "quiet";
 }
 
 }  // namespace

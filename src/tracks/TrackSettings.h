@@ -50,6 +50,9 @@ struct TrackSettings {
   MarkerSymbol Symbol = MarkerSymbol::Circle;
   float Pull = 1.0f;         // links: how far the ribbons bow towards the centre
   bool Ribbons = true;       // links: ribbons, or curves ("shape=line")
+  // "unmatched=quiet": rows of chromosomes that no segment names are only
+  // counted, not listed as problems (a whole-genome file over chosen ones).
+  bool QuietUnmatched = false;
 };
 
 // Reads the block's lines; unknown keys and values are ignored.

@@ -337,6 +337,24 @@ TEST_F(RenderProgram, RendersTheGenomeExampleWithEveryRow) {
   EXPECT_FALSE(QImage(Path("genome.png")).isNull());
 }
 
+// Saved into another folder, the genome example's graph still finds every
+// data file (the bands and labels of its karyotype included).
+TEST_F(RenderProgram, TheGenomeGraphSavedElsewhereFindsItsDataFiles) {
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("saved"));
+  const ProgramRun first =
+      Start({QStringLiteral(ORBISK_SOURCE_DIR "/examples/genome/genome.txt"), "-o",
+             Path("a.png"), "--save-graph", Path("saved/genome.txt")});
+  ASSERT_EQ(first.Exit, 0) << first.Err.toStdString();
+  const ProgramRun again =
+      Start({Path("saved/genome.txt"), "-o", Path("b.png"), "--log", Path("log.txt")});
+  ASSERT_EQ(again.Exit, 0) << again.Err.toStdString();
+  QFile log(Path("log.txt"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QByteArray lines = log.readAll();
+  EXPECT_EQ(lines.count(" 0 skipped"), 8) << lines.toStdString();
+  EXPECT_EQ(lines.count("cannot be read"), 0) << lines.toStdString();
+}
+
 // The saved graph is a script that draws the same picture again.
 TEST_F(RenderProgram, SavesTheGraphAsAScriptThatRendersTheSamePicture) {
   // "graph.arc" also starts the arc at 0, as the saved graph does.

@@ -49,6 +49,23 @@ class GenomeTrack : public ::testing::Test {
     OrbiskToBM(S, Canvas);
   }
 
+  // Draws the layout of one band (or of `bands`) made by `lines`.
+  void Render(const std::string& lines, int bands = 1) {
+    const std::string script =
+        "qx-orbisk\ngraph.inborder=0\ngraph.outborder=0\ngraph.bandspacer=0\n"
+        "graph.arc=360\ngraph.datarange=0,359.99\ngraph.bandnum=" + std::to_string(bands) +
+        "\nband=band:1\nband.radius=50,100\n" + lines;
+    ASSERT_TRUE(ParseGraph(S, script));
+    OrbiskToBM(S, Canvas);
+  }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const CanvasCall& c : Canvas.Calls)
+      if (c.What == CanvasCall::RotatedText) out.push_back(c.Text);
+    return out;
+  }
+
   std::vector<CanvasCall> Calls(CanvasCall::Kind kind, Colour brush) const {
     std::vector<CanvasCall> out;
     for (const CanvasCall& c : Canvas.Calls)
@@ -190,6 +207,85 @@ TEST_F(GenomeTrack, TheWriterKeepsTheBlockAsWrittenAndItReadsBack) {
   again.Includes = &Files;
   ASSERT_TRUE(ParseGraph(again, saved));
   EXPECT_EQ(SaveScript(again), saved);
+}
+
+constexpr const char* Banded =
+    "chr - hs1 One 0 1000 a\nchr - hs2 Two 0 500 b\nchr - hs3 Three 0 500 c\n"
+    "band hs1 p1 p1 0 500 gneg\nband hs1 q1 q1 500 1000 gpos100\nband hs2 p1 p1 0 500 acen\n"
+    "band hs3 p1 p1 0 500 stalk\n";
+
+double Distance(CanvasPoint p) { return std::hypot(p.X - 500.0, p.Y - 500.0); }
+
+// The karyotype's bands fill 20..40 of the segments (pixels 300..350) in
+// their stain colours without outlines; the labels (case kept) lie outside
+// the segments; the chromosomes left out are neither drawn nor problems.
+TEST_F(GenomeTrack, KaryotypeBandsAndLabelsAreDrawnAsTracks) {
+  ProblemList problems;
+  S.Problems = &problems;
+  Files.Files["bands.txt"] = Banded;
+  Render("pen.color=navy\nband.karyotype.select=hs1,2\nband.karyotype.bands=20,40\n"
+         "band.karyotype.labels=on\nband.karyotype=bands.txt\n");
+  const std::pair<Colour, std::size_t> stains[] = {
+      {0xFFFFFF, 1}, {0x000000, 1}, {MakeColour(217, 47, 39), 1}, {MakeColour(100, 127, 164), 0}};
+  for (const auto& [colour, count] : stains) {
+    const auto tiles = Calls(CanvasCall::Polygon, colour);
+    ASSERT_EQ(tiles.size(), count) << colour;
+    for (const CanvasCall& c : tiles) {
+      EXPECT_EQ(c.Pen, ColourNone);
+      for (CanvasPoint p : c.Points) {
+        EXPECT_GE(Distance(p), 299.0);
+        EXPECT_LE(Distance(p), 351.0);
+      }
+    }
+  }
+  EXPECT_THAT(Texts(), ::testing::UnorderedElementsAre("One", "Two"));
+  for (const CanvasCall& c : Canvas.Calls)
+    if (c.What == CanvasCall::RotatedText) EXPECT_GT(Distance(c.Points[0]), 500.0) << c.Text;
+  EXPECT_TRUE(problems.Items().empty()) << problems.Items()[0].Message;
+  EXPECT_TRUE(Logged("track bands.txt: 4 rows, 1 skipped (unknown chromosome)"));
+
+  // Written as the track blocks they are, they read back and draw the same.
+  const std::string saved = SaveScript(S);
+  EXPECT_NE(saved.find("pen.color=rgb(255,255,255)\r\npen.width=1\r\n"
+                       "brush.color=rgb(192,192,192)\r\nfeature=type:track\r\nfile=bands.txt\r\n"
+                       "style=tiles\r\nradius=20,40\r\nunmatched=quiet\r\n//\r\n"),
+            std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("feature=type:track\r\nfile=bands.txt\r\nrows=chromosomes\r\n"
+                       "style=text\r\nradius=100,100\r\nunmatched=quiet\r\n//\r\n"),
+            std::string::npos);
+  Session again;
+  again.Includes = &Files;
+  ASSERT_TRUE(ParseGraph(again, saved));
+  EXPECT_EQ(SaveScript(again), saved);
+}
+
+// A sizes file names and labels its chromosomes but has no bands to draw;
+// "off" draws nothing, a lone number is the labels' radius.
+TEST_F(GenomeTrack, ASizesFileGivesLabelsButNoBands) {
+  Files.Files["sizes.txt"] = "chr1\t1000\nchr2\t500\n";
+  Render("band.karyotype.bands=on\nband.karyotype.labels=110\nband.karyotype=sizes.txt\n");
+  EXPECT_THAT(Texts(), ::testing::UnorderedElementsAre("chr1", "chr2"));
+  EXPECT_TRUE(Logged("band.karyotype.bands: sizes.txt has no cytogenetic bands"));
+  EXPECT_EQ(S.Graph.Bands[1].Segments[2].IndicatorNum, 1);
+  Canvas.Calls.clear();
+  Render("band.karyotype.labels=off\nband.karyotype=sizes.txt\n");
+  EXPECT_TRUE(Texts().empty());
+}
+
+// A track over every band is drawn in each; its file's problems are listed once.
+TEST_F(GenomeTrack, ATrackOverAllBandsListsItsProblemsOnce) {
+  ProblemList problems;
+  S.Problems = &problems;
+  Files.Files["data.txt"] = "chr1 0 100 5\nchr9 0 100 5\n";
+  Render("band=band:all\nband.karyotype=k.txt\nbrush.color=lime\nfeature=type:track\nfile=data.txt\n//\n"
+         "feature=type:track\nfile=gone.txt\n//\n", 2);
+  std::vector<std::string> found;
+  for (const Problem& p : problems.Items()) found.push_back(FormatProblem(problems, p, "script"));
+  EXPECT_THAT(found, ::testing::ElementsAre(
+                         "data.txt:2: unknown chromosome \"chr9\"",
+                         "script:16: track gone.txt: cannot be read: No such file or directory"));
+  EXPECT_EQ(Calls(CanvasCall::Polygon, Brush).size(), 2u);  // one bar in each band
 }
 
 }  // namespace

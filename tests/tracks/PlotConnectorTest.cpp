@@ -68,6 +68,26 @@ TEST(Connector, TrapezoidRunsAlongBothStretchesIn205Points) {
   EXPECT_EQ(p[204], p[0]);
 }
 
+// Each of an arc's 100 points is the point of its step along the stretch,
+// for stretches of many pixels, of a few and of less than one.
+TEST(Connector, EveryArcPointIsThePointOfItsStep) {
+  const std::pair<float, float> stretches[] = {{10, 20}, {50, 51}, {50, 50.05f}, {60, 40}};
+  for (const auto& [from, to] : stretches) {
+    Connector f;
+    const std::string target = "target=1,2," + std::to_string(from) + "," + std::to_string(to);
+    f.Draw({"type=polygon.trapez", "source=1,1,10,20", target});
+    const std::vector<CanvasPoint> p = f.Outline();
+    ASSERT_EQ(p.size(), 205u);
+    float at = ToFloat(std::stod(std::to_string(from)));
+    const float end = ToFloat(std::stod(std::to_string(to)));
+    const float step = ToFloat((static_cast<double>(end) - at) / 99.0);
+    for (int k = 0; k < 100; ++k) {
+      EXPECT_EQ(p[103 + k], At({2, at, Inner})) << from << ".." << to << " point " << k;
+      at = FloatPixel(static_cast<double>(at) + step);
+    }
+  }
+}
+
 TEST(Connector, ParabolicSidesHaveOnePointPerPixelColumnBetweenTheCorners) {
   Connector f;
   f.Draw({"source=1,1,10,20", "target=1,2,50,60"});
