@@ -64,12 +64,15 @@ bool IsNoDataLine(std::string_view line) {
 bool ReadPosition(std::string_view field, std::int64_t& out) {
   constexpr std::int64_t Far = std::int64_t{1} << 62;
   const std::size_t sign = (!field.empty() && (field[0] == '+' || field[0] == '-')) ? 1 : 0;
-  if (Digits(field, sign) == field.size() - sign && field.size() > sign &&
-      field.size() - sign < 19) {
+  if (field.size() > sign && field.size() - sign < 19) {
+    // Plain digits, read in one pass.
     std::int64_t v = 0;
-    for (std::size_t i = sign; i < field.size(); ++i) v = v * 10 + (field[i] - '0');
-    out = field[0] == '-' ? -v : v;
-    return true;
+    std::size_t i = sign;
+    for (; i < field.size() && IsDigit(field[i]); ++i) v = v * 10 + (field[i] - '0');
+    if (i == field.size()) {
+      out = field[0] == '-' ? -v : v;
+      return true;
+    }
   }
   double d = 0;
   if (!ReadValue(field, d) || d != std::floor(d) || std::abs(d) >= static_cast<double>(Far))

@@ -77,6 +77,7 @@ RowFault ReadIntervalRow(const Fields& f, std::int32_t valueColumn, KaryotypeRow
   if (column >= 1 && column <= f.size()) row.HasValue = ReadValue(f[column - 1], row.Value);
   for (std::size_t i = 3; i < f.size(); ++i) {
     double number = 0;
+    if (row.HasValue && i == column - 1) continue;  // a number: neither name nor options
     if (IsOptionList(f[i])) ReadRowOptions(f[i], row.Options);
     else if (row.Name.empty() && !ReadValue(f[i], number)) row.Name = f[i];
   }

@@ -22,7 +22,7 @@ void SegmentPattern::Fill(tSegment& seg, std::int32_t j) const {
   seg.Axes.Clear();
   seg.IndicatorNum = 0;
   seg.AllocatedIndicators = 102;
-  seg.Indicators.clear();
+  seg.Indicators.resize(0);
 }
 
 void BandPattern::Fill(tBands& band, std::int32_t i) const {

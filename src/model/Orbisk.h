@@ -10,6 +10,7 @@
 #include "model/LazyList.h"
 #include "model/SegmentAxes.h"
 #include "model/SourceRef.h"
+#include "model/StableList.h"
 
 namespace orbisk {
 
@@ -70,7 +71,7 @@ struct tSegment {
   Colour PColor = 0;
   std::int32_t IndicatorNum = 0;
   // Capacity counter that the "Realloc" log lines follow; the storage itself
-  // is a vector that grows amortised.
+  // grows in blocks and never moves its entries.
   std::int32_t AllocatedIndicators = 0;
   std::int32_t PenWidth = 0;
   std::string Name;
@@ -78,7 +79,7 @@ struct tSegment {
   // Index 1..IndicatorNum: Indicators.size() == IndicatorNum + 1, or empty
   // (no unused entry 0 either) until a feature is stored, so that making a
   // segment allocates nothing.
-  std::vector<tIndicator> Indicators;
+  StableList<tIndicator> Indicators;
 };
 
 class tBands {

@@ -104,6 +104,7 @@ void RasterQueue::Submit(bool full) {
   Changed_.wait(lock, [this] { return !HasWork_; });
   std::swap(Filling_, Drawing_);
   HasWork_ = true;
+  Busy_ = true;
   lock.unlock();
   Changed_.notify_all();
   Filling_.Clear();
@@ -134,6 +135,7 @@ void RasterQueue::Work() {
     lock.lock();
     if (failure) Failure_ = failure;
     HasWork_ = false;
+    Busy_ = false;
     Changed_.notify_all();
   }
 }

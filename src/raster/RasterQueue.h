@@ -4,6 +4,7 @@
 // geometry on a machine with two cores. Drain waits until everything handed
 // over is drawn: before Qt's painter draws, and before the picture is read.
 // The order of the shapes is kept. Plain C++.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -44,6 +45,10 @@ class RasterQueue {
 
   void Drain();
 
+  // Whether the drawing thread still works on a batch handed over earlier:
+  // the thread that fills the queue may then take work off it.
+  bool Behind() const { return Busy_.load(std::memory_order_relaxed); }
+
  private:
   enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse };
   struct Command {
@@ -76,6 +81,7 @@ class RasterQueue {
   std::mutex Mutex_;
   std::condition_variable Changed_;
   bool HasWork_ = false;  // Drawing_ is the worker's until it clears this
+  std::atomic<bool> Busy_ = false;  // HasWork_, readable without the lock
   bool Stop_ = false;
   std::exception_ptr Failure_;  // from the worker, under Mutex_
   std::thread Worker_;

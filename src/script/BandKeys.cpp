@@ -52,7 +52,7 @@ void CopySegments(Reading& r, std::string_view value) {
     to.RightBorder = from.RightBorder;
     to.IndicatorNum = 0;
     to.AllocatedIndicators = 102;
-    to.Indicators.clear();
+    to.Indicators.resize(0);
   }
 }
 

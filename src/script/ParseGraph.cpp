@@ -14,8 +14,10 @@
 namespace orbisk {
 namespace {
 
-std::string WithoutCR(std::string_view hs) {
-  std::string text;
+// The text without CR; `text` holds it only when there was one to remove,
+// so a large script without CR is read where it lies.
+std::string_view WithoutCR(std::string_view hs, std::string& text) {
+  if (hs.find('\r') == std::string_view::npos) return hs;
   text.reserve(hs.size());
   for (std::size_t at = 0; at < hs.size();) {
     const std::size_t cr = hs.find('\r', at);
@@ -149,8 +151,8 @@ bool ParseGraph(Session& session, std::string_view hs) {
 
 bool ReadScriptText(Session& session, std::string_view hs, ReadingRun& run,
                     std::int32_t textNumber) {
-  const std::string text = WithoutCR(hs);
-  std::string_view rest = text;
+  std::string withoutCR;
+  std::string_view rest = WithoutCR(hs, withoutCR);
   const std::string header = LowerAscii(GetArgument(rest, "\n"));
   session.Graph.OriX = session.Picture.Width / 2;
   session.Graph.OriY = session.Picture.Height / 2;

@@ -499,6 +499,24 @@ TEST_F(MainWindow, SaveGraphWritesTheModelAndLeavesTheScriptFileAlone) {
   EXPECT_EQ(Dialogs.Errors.size(), 1u);
 }
 
+// Saved elsewhere, a track names its data file so that the written script
+// finds it: a typed script's relative name was the working folder's.
+TEST_F(MainWindow, SaveGraphNamesTrackFilesFromTheFolderWrittenTo) {
+  Type(QStringLiteral("qx-orbisk\ngraph.bandnum=1\nband=band:1\nfeature=type:track\n"
+                      "file=data.bed\n//\n"));
+  Window->Update();
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("out"));
+  Dialogs.SaveNames = {Path("out/model.txt")};
+  Window->SaveGraphAs();
+  const QString text = QString::fromUtf8(FileBytes(Path("out/model.txt")));
+  const qsizetype at = text.indexOf(QStringLiteral("\r\nfile="));
+  ASSERT_GE(at, 0) << text.toStdString();
+  const QString name = text.mid(at + 7, text.indexOf('\r', at + 2) - at - 7);
+  EXPECT_EQ(QDir::cleanPath(QDir(Path("out")).absoluteFilePath(name)),
+            QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("data.bed"))))
+      << name.toStdString();
+}
+
 TEST_F(MainWindow, InfoNamesTheProgram) {
   Window->ShowInfo();
   ASSERT_EQ(Dialogs.Infos.size(), 1u);

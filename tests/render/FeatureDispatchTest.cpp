@@ -177,17 +177,17 @@ TEST(FeatureDispatch, ClipRuleCutsAndWritesBack) {
   EXPECT_EQ(Marks(c).size(), 3u * 4);
   const tSegment& seg = test::Seg(s, 1, 1);
   for (int t = 0; t < 3; ++t) {
-    const tIndicator* f = &seg.Indicators[1 + 6 * t];
-    EXPECT_EQ(f[0].A1, 0.0f);
-    EXPECT_EQ(f[0].A2, 50.0f);
-    EXPECT_EQ(f[1].A1, 60.0f);
-    EXPECT_EQ(f[1].A2, 100.0f);
-    EXPECT_EQ(f[2].A1, 0.0f);
-    EXPECT_EQ(f[2].A2, 100.0f);
-    EXPECT_EQ(f[3].A1, 101.0f);  // skipped features keep their values
-    EXPECT_EQ(f[3].A2, 150.0f);
-    EXPECT_EQ(f[4].A1, -30.0f);
-    EXPECT_EQ(f[4].A2, -1.0f);
+    const auto f = [&seg, t](int k) -> const tIndicator& { return seg.Indicators[1 + 6 * t + k]; };
+    EXPECT_EQ(f(0).A1, 0.0f);
+    EXPECT_EQ(f(0).A2, 50.0f);
+    EXPECT_EQ(f(1).A1, 60.0f);
+    EXPECT_EQ(f(1).A2, 100.0f);
+    EXPECT_EQ(f(2).A1, 0.0f);
+    EXPECT_EQ(f(2).A2, 100.0f);
+    EXPECT_EQ(f(3).A1, 101.0f);  // skipped features keep their values
+    EXPECT_EQ(f(3).A2, 150.0f);
+    EXPECT_EQ(f(4).A1, -30.0f);
+    EXPECT_EQ(f(4).A2, -1.0f);
   }
 }
 

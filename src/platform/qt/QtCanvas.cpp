@@ -326,8 +326,12 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, Ca
   const RasterQueue::Pen pen{PixelOf(State_.PenColour), Scale_};
   if (Scale_ == 1 && !painterOutline) {
     // The second thread merges the straight runs, which would otherwise be
-    // the larger part of this thread's work per connector.
-    Queue_->Polygon(points, fill ? &brush : nullptr, outline ? &pen : nullptr, true);
+    // the larger part of this thread's work per connector, unless it is
+    // behind: then this thread takes the merge (the same vertices either way).
+    const bool here = Queue_->Behind();
+    if (here) MergeStraightRuns(points, Straight_);
+    Queue_->Polygon(here ? std::span<const CanvasPoint>(Straight_) : points,
+                    fill ? &brush : nullptr, outline ? &pen : nullptr, !here);
     return true;
   }
   MergeStraightRuns(points, Straight_);
