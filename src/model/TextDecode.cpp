@@ -157,7 +157,16 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
+  constexpr std::uint64_t HighBits = 0x8080808080808080u;
   for (std::size_t at = 0; at < bytes.size();) {
+    // Eight ASCII bytes at a time: scripts are mostly ASCII.
+    std::uint64_t word = 0;
+    while (bytes.size() - at >= sizeof word) {
+      std::memcpy(&word, bytes.data() + at, sizeof word);
+      if ((word & HighBits) != 0) break;
+      at += sizeof word;
+    }
+    if (at == bytes.size()) break;
     const std::size_t length = Utf8SequenceLength(bytes, at);
     if (length == 0) return false;
     at += length;

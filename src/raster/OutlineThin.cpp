@@ -24,11 +24,12 @@ class Sleeve {
     // Turning back towards the anchor would leave earlier vertices off the
     // line's end.
     if (distance < Farthest_) return false;
+    const double direction = std::atan2(dy, dx);
     if (!HasReference_) {
       HasReference_ = true;
-      Reference_ = std::atan2(dy, dx);
+      Reference_ = direction;
     }
-    double angle = std::atan2(dy, dx) - Reference_;
+    double angle = direction - Reference_;
     if (angle > std::numbers::pi) angle -= 2 * std::numbers::pi;
     if (angle < -std::numbers::pi) angle += 2 * std::numbers::pi;
     if (angle < Low_ || angle > High_) return false;
@@ -58,6 +59,10 @@ std::vector<ClipPoint> ThinOutline(std::span<const CanvasPoint> points, double t
   result.push_back(ToClip(points[0]));
   Sleeve sleeve(result.back(), tolerance);
   for (std::size_t i = 1; i < points.size(); ++i) {
+    // A repeat of the vertex before is always taken and changes nothing (the
+    // sleeve holds that vertex already), and a connector's arc of a pixel or
+    // two is mostly repeats.
+    if (points[i] == points[i - 1]) continue;
     const ClipPoint p = ToClip(points[i]);
     if (sleeve.Take(p)) continue;
     // The vertex before this one ends the straight run and anchors the next.

@@ -45,6 +45,21 @@ void FillRow(std::uint32_t* row, std::span<std::int32_t> crossings, std::uint32_
   }
 }
 
+// `rows` rows from `row` down, each spanning the crossings of the two edges.
+void FillBetween(FillEdge& e, FillEdge& f, std::uint32_t* row, std::int64_t stride,
+                 std::int32_t rows, std::uint32_t pixel) {
+  std::int64_t x1 = e.X, x2 = f.X;
+  for (std::int32_t k = 0; k < rows; ++k, row += stride) {
+    const auto a = static_cast<std::int32_t>(x1 >> 16);
+    const auto b = static_cast<std::int32_t>(x2 >> 16);
+    PaintSpan(row, std::min(a, b), std::max(a, b), pixel);
+    x1 += e.Slope;
+    x2 += f.Slope;
+  }
+  e.X = x1;
+  f.X = x2;
+}
+
 // Each of the four bytes times a / 255, two at a time.
 std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
   std::uint32_t t = (x & 0xFF00FFu) * a;
@@ -141,12 +156,12 @@ void FillOddEven(std::span<const CanvasPoint> points, const PixelTarget& target,
     while (next < sorted.size() && sorted[next].Top == y) active.push_back(sorted[next++]);
     std::uint32_t* row = target.Bits + y * target.Stride;
     if (active.size() == 2) {
-      // Most rows of most shapes cross two edges.
-      const auto a = static_cast<std::int32_t>(active[0].X >> 16);
-      const auto b = static_cast<std::int32_t>(active[1].X >> 16);
-      PaintSpan(row, std::min(a, b), std::max(a, b), pixel);
-      active[0].X += active[0].Slope;
-      active[1].X += active[1].Slope;
+      // Most rows of most shapes cross two edges: the rows up to where one
+      // of them ends or another begins go in one run.
+      std::int32_t last = std::min(active[0].Bottom, active[1].Bottom);
+      if (next < sorted.size()) last = std::min(last, sorted[next].Top - 1);
+      FillBetween(active[0], active[1], row, target.Stride, last - y + 1, pixel);
+      y = last;
     } else {
       scratch.Crossings.clear();
       for (FillEdge& e : active) {

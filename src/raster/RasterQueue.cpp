@@ -80,6 +80,17 @@ void RasterQueue::Box(ClipPoint low, ClipPoint high, bool ellipse, const std::ui
   SubmitWhenFull();
 }
 
+void RasterQueue::Stamp(const SpanStamp& stamp, CanvasPoint at, std::uint32_t fill,
+                        std::uint32_t pen) {
+  Command& command = Add(Kind::Stamp, &fill, nullptr);
+  command.Outline.Pixel = pen;
+  command.Runs = &stamp;
+  command.First = Filling_.Points.size();
+  command.Count = 1;
+  Filling_.Points.push_back(at);
+  SubmitWhenFull();
+}
+
 void RasterQueue::SubmitWhenFull() {
   if (Filling_.Points.size() + Filling_.Ends.size() >= BatchPoints ||
       Filling_.Commands.size() >= BatchCommands) {
@@ -101,10 +112,10 @@ void RasterQueue::Submit(bool full) {
     Worker_ = std::thread([this] { Work(); });
   }
   std::unique_lock lock(Mutex_);
+  Behind_ = HasWork_;
   Changed_.wait(lock, [this] { return !HasWork_; });
   std::swap(Filling_, Drawing_);
   HasWork_ = true;
-  Busy_ = true;
   lock.unlock();
   Changed_.notify_all();
   Filling_.Clear();
@@ -135,7 +146,6 @@ void RasterQueue::Work() {
     lock.lock();
     if (failure) Failure_ = failure;
     HasWork_ = false;
-    Busy_ = false;
     Changed_.notify_all();
   }
 }
@@ -145,7 +155,9 @@ void RasterQueue::Execute(const Batch& batch) {
 }
 
 void RasterQueue::Draw(const Batch& batch, const Command& c) {
-  if (c.Shape == Kind::Polygon) {
+  if (c.Shape == Kind::Stamp) {
+    DrawStamp(*c.Runs, batch.Points[c.First], c.Fill, c.Outline.Pixel, Target_);
+  } else if (c.Shape == Kind::Polygon) {
     DrawPolygon({batch.Points.data() + c.First, c.Count}, c);
   } else if (c.Shape == Kind::Lines) {
     DrawLines({batch.Ends.data() + c.First, c.Count}, c.Outline);

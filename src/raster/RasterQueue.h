@@ -4,7 +4,6 @@
 // geometry on a machine with two cores. Drain waits until everything handed
 // over is drawn: before Qt's painter draws, and before the picture is read.
 // The order of the shapes is kept. Plain C++.
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -16,6 +15,7 @@
 #include "raster/GuardClip.h"
 #include "raster/RasterFill.h"
 #include "raster/RasterStroke.h"
+#include "raster/SpanStamp.h"
 
 namespace orbisk {
 
@@ -42,21 +42,25 @@ class RasterQueue {
   void Lines(std::span<const ClipPoint> ends, Pen pen);
   // The box or the ellipse in it (device coordinates).
   void Box(ClipPoint low, ClipPoint high, bool ellipse, const std::uint32_t* fill, const Pen* pen);
+  // The stamp's runs with their top-left corner at `at` (DrawStamp); the
+  // stamp must fit and must live until the queue is drained.
+  void Stamp(const SpanStamp& stamp, CanvasPoint at, std::uint32_t fill, std::uint32_t pen);
 
   void Drain();
 
-  // Whether the drawing thread still works on a batch handed over earlier:
-  // the thread that fills the queue may then take work off it.
-  bool Behind() const { return Busy_.load(std::memory_order_relaxed); }
+  // Whether the last hand-over had to wait for the drawing thread: the
+  // thread that fills the queue may then take work off it.
+  bool Behind() const { return Behind_; }
 
  private:
-  enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse };
+  enum class Kind : std::uint8_t { Polygon, Lines, Box, Ellipse, Stamp };
   struct Command {
     Kind Shape = Kind::Polygon;
     bool Filled = false, Outlined = false, Merge = false;
     std::uint32_t Fill = 0;
     Pen Outline;
     std::size_t First = 0, Count = 0;  // in Points or Ends
+    const SpanStamp* Runs = nullptr;   // a stamp's, placed at Points[First]
   };
   struct Batch {
     std::vector<Command> Commands;
@@ -81,7 +85,7 @@ class RasterQueue {
   std::mutex Mutex_;
   std::condition_variable Changed_;
   bool HasWork_ = false;  // Drawing_ is the worker's until it clears this
-  std::atomic<bool> Busy_ = false;  // HasWork_, readable without the lock
+  bool Behind_ = false;  // the filling thread's own
   bool Stop_ = false;
   std::exception_ptr Failure_;  // from the worker, under Mutex_
   std::thread Worker_;

@@ -190,6 +190,10 @@ float CompAngle(const Session& session, std::int32_t i, std::int32_t j, float a1
 }
 
 float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R1) {
+  return SegmentRadiusMap(session, i, j).Map(R1);
+}
+
+RadiusMap SegmentRadiusMap(const Session& session, std::int32_t i, std::int32_t j) {
   const RenderFrame& frame = session.Frame;
   if (frame.SDR == 0.0f) {
     // The feature being drawn is known when the frame belongs to (i, j).
@@ -198,8 +202,7 @@ float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R
                           feature);
   }
   const tSegment& s = SegmentAt(session, i, j);
-  const double share = (static_cast<double>(R1) - s.RDR1) / frame.SDR * 100.0;
-  return ToFloat(frame.SR1 + frame.DY * share / 100.0);
+  return {s.RDR1, frame.SDR, frame.SR1, frame.DY};
 }
 
 void PlotSegment(Canvas& canvas, float X, float Y, float R1, float R2, float SA, float EA,

@@ -28,6 +28,16 @@ inline float FloatPixel(double value) {
   return std::abs(value) <= FLT_MAX ? static_cast<float>(value) : ToFloat(value);
 }
 
+// FloatPixel(double(f) + g) as one float addition: a sum of two floats
+// rounded first to double and then to float is the float sum itself (double
+// carries more than twice float's digits plus two), so only a sum that
+// overflows takes the saturating way. A loop that steps a float position
+// waits for this addition on every step.
+inline float FloatStep(float f, float g) {
+  const float sum = f + g;
+  return std::abs(sum) <= FLT_MAX ? sum : FloatPixel(static_cast<double>(f) + g);
+}
+
 // 2pi as the original program wrote it.
 inline constexpr double TwoPi = 6.283185307179586;
 
@@ -99,6 +109,21 @@ AngleMap SegmentAngleMap(const Session& session, std::int32_t i, std::int32_t j)
 // A value in segment j's radius data units to a radius in pixels. Throws
 // ArithmeticFault when the segment's radius data range has zero width.
 float CompRadius(const Session& session, std::int32_t i, std::int32_t j, float R1);
+
+// CompRadius with the segment and frame looked up once: Map(r1) ==
+// CompRadius(session, i, j, r1) while the frame stays as it was when the map
+// was made. Making it throws as CompRadius does.
+struct RadiusMap {
+  double Origin = 0;  // RDR1
+  double Range = 0;   // SDR
+  double Inner = 0;   // SR1
+  double Depth = 0;   // DY
+  float Map(float r1) const {
+    const double share = (static_cast<double>(r1) - Origin) / Range * 100.0;
+    return ToFloat(Inner + Depth * share / 100.0);
+  }
+};
+RadiusMap SegmentRadiusMap(const Session& session, std::int32_t i, std::int32_t j);
 
 // Annular sector from SA to EA between radii R1 and R2 about (X, Y); a radial
 // line when SA == EA, an unfilled arc when R1 == R2. The caller sets pen and

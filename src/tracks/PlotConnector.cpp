@@ -165,7 +165,7 @@ void TargetArc(const TrackCall& call, const Side& side, const AngleMap& map, boo
   std::array<float, 100> positions;
   for (float& position : positions) {
     position = f;
-    f = FloatPixel(static_cast<double>(f) + g);
+    f = FloatStep(f, g);
   }
   // Offsets from the centre, rounded as AngleRadTOXY rounds them.
   std::array<CanvasPoint, 100> offsets;

@@ -11,6 +11,7 @@
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 #include "tracks/BlockText.h"
+#include "tracks/BothAtOnce.h"
 #include "tracks/TrackCall.h"
 #include "tracks/XYSeries.h"
 
@@ -128,13 +129,27 @@ CanvasPoint PointAt(const TrackCall& call, float angle, float radius) {
           RoundToInt(static_cast<double>(call.OriY) + y)};
 }
 
+// Series longer than this are placed in two halves at once.
+constexpr std::size_t ManyPoints = 1 << 16;
+
 std::vector<Placed> PlacePoints(const TrackCall& call, const std::vector<tXYPoint>& points) {
+  if (points.empty()) return {};
   std::vector<Placed> placed(points.size());
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    Placed& q = placed[k];
-    q.Angle = AdjustAngle(TrackAngle(call, points[k].x));
-    q.Radius = TrackRadius(call, points[k].y);
-    q.At = PointAt(call, q.Angle, q.Radius);
+  const AngleMap angles = SegmentAngleMap(call.TheSession, call.Band, call.Segment);
+  const RadiusMap radii = SegmentRadiusMap(call.TheSession, call.Band, call.Segment);
+  const auto place = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+      Placed& q = placed[k];
+      q.Angle = AdjustAngle(angles.Map(points[k].x));
+      q.Radius = radii.Map(points[k].y);
+      q.At = PointAt(call, q.Angle, q.Radius);
+    }
+  };
+  const std::size_t n = points.size(), half = n / 2;
+  if (n < ManyPoints || !HasSecondCore()) {
+    place(0, n);
+  } else {
+    BothAtOnce([&] { place(0, half); }, [&] { place(half, n); });
   }
   return placed;
 }

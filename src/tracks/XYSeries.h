@@ -19,6 +19,24 @@ struct tXYPoint {
   float xerror = 0;  // half length of the x error bar
 };
 
+// A value list as collected: its lines joined, each item followed by ";".
+// While it is a single line it stays a view into the block text, so that a
+// series of millions of values is read where it lies.
+class ValueList {
+ public:
+  // A non-empty value is appended, with a ";" unless it ends with one.
+  void Append(std::string_view value);
+  // The whole list replaced (a simulation).
+  void Assign(std::string text);
+  std::string_view Text() const { return Joined_ ? std::string_view(Own_) : View_; }
+  bool empty() const { return Text().empty(); }
+
+ private:
+  std::string_view View_;  // the one line, its ";" left implied
+  std::string Own_;
+  bool Joined_ = false;    // Own_ holds the list
+};
+
 struct XYSeriesSettings {
   bool StepFunction = false;
   bool ShowLines = true;
@@ -33,8 +51,7 @@ struct XYSeriesSettings {
   Colour Ecolor = MakeColour(128, 128, 128);
   std::int32_t ePenWidth = 1;
   float eSize = 5;
-  // Value lists, each item followed by ";" as collected.
-  std::string XData, YData, YError, XError;
+  ValueList XData, YData, YError, XError;
   std::string_view Names;  // the last "names" line, a view into the block text
 };
 

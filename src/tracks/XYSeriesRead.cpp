@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <array>
+#include <span>
+#include <utility>
 
 #include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "tracks/BlockText.h"
+#include "tracks/BothAtOnce.h"
 #include "tracks/SimulateData.h"
 #include "tracks/XYSeries.h"
 
@@ -22,19 +26,12 @@ bool Flag(std::string_view value) {
   return value.find_first_of("tT") != std::string_view::npos;
 }
 
-// A non-empty value is appended, with a ";" unless it ends with one.
-void Append(std::string& list, std::string_view value) {
-  if (value.empty()) return;
-  list.append(value);
-  if (list.back() != ';') list += ';';
-}
-
-// The same, except that a simulation replaces the whole list.
-void AppendOrSimulate(Reading& r, std::string& list, std::string_view value) {
+// A simulation replaces the whole list; other values are appended.
+void AppendOrSimulate(Reading& r, ValueList& list, std::string_view value) {
   if (IsSimulation(value)) {
-    list = SimulateData(r.TheSession, value);
+    list.Assign(SimulateData(r.TheSession, value));
   } else {
-    Append(list, value);
+    list.Append(value);
   }
 }
 
@@ -75,7 +72,7 @@ constexpr std::array<XYKey, 18> Keys{{
     {"error.pen.width", [](Reading& r, std::string_view v) { r.S.ePenWidth = ReadInt(v); }},
     {"error.size", [](Reading& r, std::string_view v) { r.S.eSize = ReadItemNumber(v); }},
     // "xdata" is never simulated: such text is appended like any other.
-    {"xdata", [](Reading& r, std::string_view v) { Append(r.S.XData, v); }},
+    {"xdata", [](Reading& r, std::string_view v) { r.S.XData.Append(v); }},
     {"ydata", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.YData, v); }},
     {"yerror", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.YError, v); }},
     {"xerror", [](Reading& r, std::string_view v) { AppendOrSimulate(r, r.S.XError, v); }},
@@ -83,8 +80,8 @@ constexpr std::array<XYKey, 18> Keys{{
 }};
 
 // Item k of a list into field `field` of point k; items beyond the points
-// are ignored, points beyond the list keep 0.
-void Spread(std::string_view list, std::vector<tXYPoint>& points, float tXYPoint::*field) {
+// are ignored, points beyond the list keep what they hold.
+void SpreadItems(std::string_view list, std::span<tXYPoint> points, float tXYPoint::*field) {
   ListItems items(list);
   std::string_view item;
   for (tXYPoint& p : points) {
@@ -93,7 +90,56 @@ void Spread(std::string_view list, std::vector<tXYPoint>& points, float tXYPoint
   }
 }
 
+// Lists longer than this are read in two halves at once.
+constexpr std::size_t LongList = 1 << 20;
+
+// SpreadItems; a long list is cut after the ";" nearest its middle, and the
+// items before the cut go to the first points, those after to the rest.
+void Spread(const ValueList& values, std::vector<tXYPoint>& points, float tXYPoint::*field) {
+  const std::string_view list = values.Text();
+  const std::size_t cut =
+      list.size() >= LongList && HasSecondCore() ? list.find(';', list.size() / 2) : list.npos;
+  if (cut == list.npos) {
+    SpreadItems(list, points, field);
+    return;
+  }
+  const std::string_view head = list.substr(0, cut + 1), tail = list.substr(cut + 1);
+  const std::size_t split =
+      std::min(static_cast<std::size_t>(std::count(head.begin(), head.end(), ';')), points.size());
+  const std::span<tXYPoint> all(points);
+  BothAtOnce([&] { SpreadItems(head, all.first(split), field); },
+             [&] { SpreadItems(tail, all.subspan(split), field); });
+}
+
+// How many items ListItems gives: a trailing ";" ends the last one.
+std::int64_t CountItems(std::string_view list) {
+  if (list.empty()) return 0;
+  return static_cast<std::int64_t>(std::count(list.begin(), list.end(), ';')) +
+         (list.back() == ';' ? 0 : 1);
+}
+
 }  // namespace
+
+void ValueList::Append(std::string_view value) {
+  if (value.empty()) return;
+  if (!Joined_ && View_.empty()) {
+    View_ = value;  // reads as value + ";": a last ";" ends no further item
+    return;
+  }
+  if (!Joined_) {
+    Own_.assign(View_);
+    if (Own_.back() != ';') Own_ += ';';
+    Joined_ = true;
+  }
+  Own_.append(value);
+  if (Own_.back() != ';') Own_ += ';';
+}
+
+void ValueList::Assign(std::string text) {
+  Own_ = std::move(text);
+  View_ = {};
+  Joined_ = true;
+}
 
 void ReadXYSeries(Session& session, std::string_view text, XYSeriesSettings& s) {
   Reading r{session, s};
@@ -108,19 +154,16 @@ void ReadXYSeries(Session& session, std::string_view text, XYSeriesSettings& s) 
 }
 
 std::vector<tXYPoint> BuildXYPoints(Session& session, XYSeriesSettings& s) {
-  std::vector<tXYPoint> points;
-  ListItems items(s.YData);
-  std::string_view item;
-  while (items.Next(item)) {
-    if (static_cast<std::int64_t>(points.size()) == MaxSeriesPoints) {
-      session.AddLog("Limit: XY series of more than " + std::to_string(MaxSeriesPoints) +
-                     " points; the rest is not drawn");
-      session.NoteDrawing("XY series of more than " + std::to_string(MaxSeriesPoints) +
-                          " points: the rest is not drawn");
-      break;
-    }
-    points.push_back({0, ReadItemNumber(item), 0, 0});
+  std::int64_t count = CountItems(s.YData.Text());
+  if (count > MaxSeriesPoints) {
+    session.AddLog("Limit: XY series of more than " + std::to_string(MaxSeriesPoints) +
+                   " points; the rest is not drawn");
+    session.NoteDrawing("XY series of more than " + std::to_string(MaxSeriesPoints) +
+                        " points: the rest is not drawn");
+    count = MaxSeriesPoints;
   }
+  std::vector<tXYPoint> points(static_cast<std::size_t>(count));
+  Spread(s.YData, points, &tXYPoint::y);
   Spread(s.YError, points, &tXYPoint::error);
   Spread(s.XError, points, &tXYPoint::xerror);
   if (!s.XData.empty()) {

@@ -36,6 +36,11 @@ const DecodeCase DecodeCases[] = {
     {"overlong UTF-8 is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
     {"UTF-8 surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
     {"truncated UTF-8 at the end", "ab\xE2\x82", "ab\xC3\xA2\xE2\x80\x9A"},
+    // Long ASCII runs are checked eight bytes at a time; what follows them
+    // must still be looked at byte by byte.
+    {"bad byte after a long ASCII run", "0123456789abcdef\xE9", "0123456789abcdef\xC3\xA9"},
+    {"UTF-8 between long ASCII runs", "01234567\xE2\x82\xAC" "89abcdefgh", "01234567\xE2\x82\xAC" "89abcdefgh"},
+    {"truncated UTF-8 after a long ASCII run", "01234567\xE2\x82", "01234567\xC3\xA2\xE2\x80\x9A"},
     {"UTF-8 mark then invalid bytes", "\xEF\xBB\xBF" "caf\xE9", "caf\xC3\xA9"},
     {"NUL bytes kept", "a\0b\0"s, "a\0b\0"s},
     {"UTF-16 LE", "\xFF\xFEq\0x\0\r\0\n\0\xE9\0"s, "qx\n\xC3\xA9"},

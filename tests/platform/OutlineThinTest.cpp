@@ -72,5 +72,24 @@ TEST(OutlineThin, KeepsEveryVertexWithinTheTolerance) {
   EXPECT_NE(std::find(spike.begin(), spike.end(), ClipPoint{20, 0}), spike.end());
 }
 
+// A vertex repeated (as a connector's arc of a pixel or two repeats most of
+// its 100 points) gives the outline the vertex alone gives.
+TEST(OutlineThin, RepeatedVerticesChangeNothing) {
+  const std::vector<std::vector<CanvasPoint>> outlines = {
+      Parabola(0, 500),
+      {{0, 0}, {10, 0}, {20, 0}, {5, 0}, {5, 10}},
+      {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {300, 2}, {300, 3}, {0, 0}},
+      {{7, 7}, {7, 7}},
+  };
+  for (const std::vector<CanvasPoint>& once : outlines) {
+    for (const int times : {2, 3, 100}) {
+      std::vector<CanvasPoint> repeated;
+      for (const CanvasPoint& p : once) repeated.insert(repeated.end(), static_cast<std::size_t>(times), p);
+      EXPECT_EQ(ThinOutline(repeated, VectorTolerance), ThinOutline(once, VectorTolerance))
+          << once.size() << " vertices, each " << times << " times";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbisk

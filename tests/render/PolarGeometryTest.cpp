@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "model/ArithmeticFault.h"
 #include "model/Limits.h"
@@ -26,6 +30,35 @@ TEST(AdjustAngle, NonFiniteInputGivesFiniteFloat) {
   EXPECT_TRUE(std::isfinite(AdjustAngle(std::numeric_limits<float>::infinity())));
   EXPECT_TRUE(std::isfinite(AdjustAngle(-std::numeric_limits<float>::infinity())));
   EXPECT_TRUE(std::isfinite(AdjustAngle(std::numeric_limits<float>::quiet_NaN())));
+}
+
+// FloatStep against the double sum it stands for, FloatPixel(double(f) + g):
+// random pairs over the whole exponent range (where a sum rounded twice
+// could differ), halfway cases next to the genome positions connectors
+// step through, and the overflowing, infinite and NaN ends.
+TEST(FloatStep, IsTheFloatOfTheDoubleSum) {
+  const auto same = [](float f, float g) {
+    const float want = FloatPixel(static_cast<double>(f) + g);
+    const float got = FloatStep(f, g);
+    return std::memcmp(&want, &got, sizeof want) == 0 || (std::isnan(want) && std::isnan(got));
+  };
+  std::mt19937 random(22);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (int k = 0; k < 2000000; ++k) {
+    const std::uint32_t a = bits(random), b = bits(random);
+    float f, g;
+    std::memcpy(&f, &a, sizeof f);
+    std::memcpy(&g, &b, sizeof g);
+    if (k % 2 == 0) g = std::ldexp(g, std::ilogb(f) - std::ilogb(g) - k % 40);  // near exponents
+    ASSERT_TRUE(same(f, g)) << f << " + " << g;
+  }
+  const float big = std::numeric_limits<float>::max();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const auto& [f, g] : std::vector<std::pair<float, float>>{
+           {2.4925e8f, 20143.4f}, {16777216.0f, 1.0f}, {16777217.0f, 0.5f}, {big, big},
+           {-big, -big}, {big, -big}, {inf, 1.0f}, {1.0f, -inf}, {std::nanf(""), 1.0f},
+           {1e-45f, 1e-45f}, {0.0f, -0.0f}})
+    EXPECT_TRUE(same(f, g)) << f << " + " << g;
 }
 
 TEST(AngleRadTOXY, AnglesGrowClockwiseFromTwelveOClock) {

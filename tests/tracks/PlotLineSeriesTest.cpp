@@ -117,6 +117,7 @@ TEST(XYSeries, RangesWrittenIntoTheSegment) {
   };
   const std::vector<Case> cases = {
       {{"ydata=1;2", "ydata=3"}, 0.5f, 3.5f, 0, 3.3f},
+      {{"ydata=1;2;", "ydata=3;", "ydata=", "ydata=4"}, 0.5f, 4.5f, 0, 4.4f},  // lines joined
       {{"xscale=10,20", "ydata=1;2"}, 0.5f, 2.5f, 0, 2.2f},  // no xdata: 1..n whatever xscale says
       {{"xscale=10,20", "xdata=12;15", "ydata=1;2"}, 10, 20, 0, 2.2f},
       {{"xscale=5,auto", "xdata=12;15", "ydata=1;2"}, 0, 100, 0, 2.2f},
@@ -186,6 +187,34 @@ TEST(XYSeries, HugeMarkersSaturateInsteadOfWrapping) {
   constexpr std::int32_t Size = INT32_MAX;
   EXPECT_EQ(markers[0].Points,
             (std::vector<CanvasPoint>{{c.X - Size, c.Y - Size}, {INT32_MAX, INT32_MAX}}));
+}
+
+// Lists of more than a megabyte are read, and long series placed, in two
+// halves at once: every point must land where it lands in a short series
+// on the same scales.
+TEST(XYSeries, LongSeriesLandAsShortOnesDo) {
+  constexpr int Count = 250000, Part = 50000;
+  std::vector<std::string> xs, ys;
+  for (int k = 0; k < Count; ++k) {
+    xs.push_back(std::to_string(k));
+    ys.push_back(std::to_string(k * 7919 % 1000 / 10) + "." + std::to_string(k % 10));
+  }
+  const auto markers = [&](int from, int to) {
+    Series f;
+    std::string x = "xdata=", y = "ydata=";
+    for (int k = from; k < to; ++k) x.append(xs[k]).append(";"), y.append(ys[k]).append(";");
+    f.Draw(Block({"line.show=false", "xscale=0," + std::to_string(Count), "yscale=0,100", x, y}));
+    std::vector<std::vector<CanvasPoint>> boxes;
+    for (const CanvasCall& c : f.FeatureCalls(CanvasCall::Ellipse)) boxes.push_back(c.Points);
+    return boxes;
+  };
+  const auto whole = markers(0, Count);
+  ASSERT_EQ(whole.size(), static_cast<std::size_t>(Count));
+  for (int from = 0; from < Count; from += Part) {
+    const auto part = markers(from, from + Part);
+    ASSERT_EQ(part.size(), static_cast<std::size_t>(Part));
+    for (int k = 0; k < Part; ++k) ASSERT_EQ(whole[from + k], part[k]) << "point " << from + k;
+  }
 }
 
 TEST(XYSeries, AMillionPointsAndMoreMeetTheLimit) {

@@ -14,6 +14,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include "platform/qt/EllipseStamps.h"
 #include "platform/qt/GlyphPathCache.h"
 #include "platform/qt/QtColour.h"
 #include "raster/GuardClip.h"
@@ -113,7 +114,10 @@ QtCanvas::QtCanvas(QPaintDevice& device, std::int32_t scale, bool smooth)
 }
 
 // The queue draws what it holds before the painter ends.
-QtCanvas::~QtCanvas() { Queue_.reset(); }
+QtCanvas::~QtCanvas() {
+  Queue_.reset();
+  Stamps_.reset();
+}
 
 void QtCanvas::SetPenColor(Colour c) {
   State_.PenColour = c;
@@ -326,7 +330,7 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, Ca
   const RasterQueue::Pen pen{PixelOf(State_.PenColour), Scale_};
   if (Scale_ == 1 && !painterOutline) {
     // The second thread merges the straight runs, which would otherwise be
-    // the larger part of this thread's work per connector, unless it is
+    // the larger part of this thread's work per connector, unless it fell
     // behind: then this thread takes the merge (the same vertices either way).
     const bool here = Queue_->Behind();
     if (here) MergeStraightRuns(points, Straight_);
@@ -390,6 +394,7 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
   const std::int64_t w = drawn.Width, h = drawn.Height;
   const bool inGuard = Area_.Contains(l, t) && Area_.Contains(l + w, t + h);
   if (inGuard && w > 0 && h > 0 && DrawBoxFast(l, t, w, h, ellipse)) return;
+  if (ellipse && inGuard && StampEllipse(l, t, w, h)) return;
   Flush();
   ApplyPen();
   ApplyBrush();
@@ -439,6 +444,30 @@ bool QtCanvas::DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::
   const RasterQueue::Pen pen{PixelOf(State_.PenColour), Scale_};
   Queue_->Box(low, high, ellipse, State_.BrushVisible() ? &brush : nullptr, State_.PenVisible() ? &pen : nullptr);
   return true;
+}
+
+// Small opaque ellipses on the unscaled picture, whole on it: the painter's
+// own pixels, stamped on the second thread.
+bool QtCanvas::StampEllipse(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h) {
+  const bool pen = State_.PenVisible(), brush = State_.BrushVisible();
+  if (Scale_ != 1 || w < 1 || h < 1 || w > EllipseStamps::MaxSide || h > EllipseStamps::MaxSide) return false;
+  if ((pen && (!CosmeticPen() || !IsOpaque(State_.PenColour))) ||
+      (brush && !IsOpaque(State_.BrushColour)) || !PlainPainter()) {
+    return false;
+  }
+  if (!Stamps_) Stamps_ = std::make_unique<EllipseStamps>();
+  const SpanStamp* stamp =
+      Stamps_->Of(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), pen, brush);
+  const CanvasPoint at{static_cast<std::int32_t>(l), static_cast<std::int32_t>(t)};
+  if (stamp == nullptr || !StampFits(*stamp, at, Fill_->Target)) return false;
+  Queue_->Stamp(*stamp, at, PixelFrom(StampBrush_, State_.BrushColour),
+                PixelFrom(StampPen_, State_.PenColour));
+  return true;
+}
+
+std::uint32_t QtCanvas::PixelFrom(PixelMemo& memo, Colour c) {
+  if (!memo.Known || memo.Of != c) memo = {true, c, PixelOf(c)};
+  return memo.Pixel;
 }
 
 // Waits until the shapes handed to the raster queue are drawn, so that the

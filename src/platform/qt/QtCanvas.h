@@ -25,6 +25,7 @@ namespace orbisk {
 
 struct ClipBox;
 struct FillScratch;
+class EllipseStamps;
 class GlyphPathCache;
 class RasterQueue;
 
@@ -86,6 +87,15 @@ class QtCanvas final : public Canvas {
   // A one-pixel pen on a picture drawn Scale_ times larger.
   bool ScaledPen() const { return State_.PenWidth <= 1 && Scale_ > 1 && Raster_; }
   bool DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h, bool ellipse);
+  bool StampEllipse(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h);
+  // A colour's pixel, kept for the colour last asked for: markers by the
+  // million share a few colours.
+  struct PixelMemo {
+    bool Known = false;
+    Colour Of = 0;
+    std::uint32_t Pixel = 0;
+  };
+  static std::uint32_t PixelFrom(PixelMemo& memo, Colour c);
   bool PlainPainter() const;
   void DrawLines(std::span<const QLineF> lines);
   void Flush();
@@ -127,6 +137,10 @@ class QtCanvas final : public Canvas {
   // with Fill_.
   std::unique_ptr<RasterQueue> Queue_;
   std::vector<ClipPoint> Ends_;  // line ends handed to it, reused per call
+  // Small ellipses as the painter draws them, made when first needed; they
+  // outlive the queue, which may still hold them.
+  std::unique_ptr<EllipseStamps> Stamps_;
+  PixelMemo StampPen_, StampBrush_;
   // Glyph outlines of raster text, made when first needed.
   std::unique_ptr<GlyphPathCache> Glyphs_;
 };
