@@ -1,6 +1,7 @@
 #include "cli/ConvertRun.h"
 
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -43,24 +44,6 @@ bool CheckModeAndAnswers(int mode, std::size_t answers, const RunStreams& stream
   return true;
 }
 
-// A table of 1 GB gives a BEDPE result of 3 GB; modes whose lines convert
-// on their own are converted and written in pieces, so no result is held
-// whole. A piece ends at a line end after `Piece` bytes.
-void WriteConverted(int mode, std::string_view table, const CliOptions& options,
-                    std::ostream& out) {
-  constexpr std::size_t Piece = std::size_t{16} << 20;
-  do {
-    std::size_t end = table.size();
-    if (ConvertsLineByLine(mode) && end > Piece) {
-      end = table.find('\n', Piece);
-      end = end == std::string_view::npos ? table.size() : end + 1;
-    }
-    const std::string script = ConvertPastedTable(mode, table.substr(0, end), options.Answers);
-    out.write(script.data(), static_cast<std::streamsize>(script.size()));
-    table.remove_prefix(end);
-  } while (!table.empty() && out);
-}
-
 }  // namespace
 
 int RunConvert(const CliOptions& options, RunStreams streams) {
@@ -69,7 +52,11 @@ int RunConvert(const CliOptions& options, RunStreams streams) {
   std::string bytes;
   if (!ReadTable(options, streams, bytes)) return 2;
   DecodeScriptTextInPlace(bytes);  // a large table is held once
-  WriteConverted(mode, bytes, options, streams.Out);
+  std::erase(bytes, '\r');          // as the conversion would, without a copy
+  std::ostream& out = streams.Out;
+  WriteConvertedTable(mode, bytes, options.Answers, [&out](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  });
   streams.Out.flush();
   return streams.Out ? 0 : 2;
 }

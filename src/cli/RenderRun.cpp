@@ -89,10 +89,11 @@ std::int64_t WriteProblems(const ProblemList& problems, const Script& script, st
 // One Update: read the script into the session, then render. Returns false
 // (after saying why) when the script is refused or the render stops.
 bool Update(Session& session, Picture& picture, const Script& script, const RunStreams& streams,
-            ConsoleMessages& messages, std::int64_t& problemCount, Session* drawn) {
+            ConsoleMessages& messages, std::int64_t& problemCount, Session* drawn,
+            PictureUse use) {
   messages.SetContext(std::string(Program) + ": " + script.Name);
   session.ScriptFolder = script.Folder;
-  const UpdateResult result = UpdateGraph(session, picture, script.Text, nullptr, drawn);
+  const UpdateResult result = UpdateGraph(session, picture, script.Text, nullptr, drawn, use);
   if (session.Problems != nullptr) problemCount += WriteProblems(*session.Problems, script, streams.Err);
   if (!result.Ok() && !result.Message.empty()) {
     streams.Err << Program << ": " << script.Name << ": " << result.Message << '\n';
@@ -189,9 +190,12 @@ int RunRender(const CliOptions& options, RunStreams streams) {
   // render itself changes the session (data ranges, copies, random numbers).
   std::optional<Session> drawn;
   if (DrawnAnew(options) && !scripts.empty()) drawn.emplace();
+  // A picture drawn anew is all that is written: the renders before it
+  // need not draw.
+  const PictureUse use = DrawnAnew(options) ? PictureUse::Unused : PictureUse::Shown;
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     Session* last = i + 1 == scripts.size() && drawn ? &*drawn : nullptr;
-    if (!Update(session, picture, scripts[i], streams, messages, problemCount, last)) return 1;
+    if (!Update(session, picture, scripts[i], streams, messages, problemCount, last, use)) return 1;
   }
   if (logFile.is_open() && !logFile.flush()) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';

@@ -66,6 +66,13 @@ std::vector<std::string> Complete(const ConversionDialog& dialog, std::span<cons
   return all;
 }
 
+// Tables pasted on this system rarely hold CR; copy only when they do.
+std::string_view WithoutCR(std::string_view pasted, std::string& copy) {
+  if (pasted.find('\r') == std::string_view::npos) return pasted;
+  copy = RemoveCR(pasted);
+  return copy;
+}
+
 }  // namespace
 
 std::span<const ConvertMenuEntry> ConvertMenuEntries() { return MenuEntries; }
@@ -97,10 +104,8 @@ ConversionDialog ConversionDialogFor(int mode, std::string_view heatmapParameter
 
 std::string ConvertPastedTable(int mode, std::string_view pasted,
                                std::span<const std::string> answers) {
-  // Tables pasted on this system rarely hold CR; copy only when they do.
   std::string withoutCR;
-  std::string_view text = pasted;
-  if (pasted.find('\r') != std::string_view::npos) text = withoutCR = RemoveCR(pasted);
+  const std::string_view text = WithoutCR(pasted, withoutCR);
   const std::vector<std::string> a = Complete(ConversionDialogFor(mode, {}), answers);
   switch (mode) {
     case 1: return ConvertOneRow(text);
@@ -114,6 +119,24 @@ std::string ConvertPastedTable(int mode, std::string_view pasted,
     case 301: return ConvertBedpe(text);
     default: return {};
   }
+}
+
+void WriteConvertedTable(int mode, std::string_view pasted, std::span<const std::string> answers,
+                         const std::function<void(std::string_view)>& write) {
+  if (mode == 201) {
+    std::string withoutCR;
+    WriteHeatmap(WithoutCR(pasted, withoutCR), Complete(ConversionDialogFor(mode, {}), answers), write);
+    return;
+  }
+  do {
+    std::size_t end = pasted.size();
+    if (ConvertsLineByLine(mode) && end > PiecewiseOut::Piece) {
+      end = pasted.find('\n', PiecewiseOut::Piece);
+      end = end == std::string_view::npos ? pasted.size() : end + 1;
+    }
+    write(ConvertPastedTable(mode, pasted.substr(0, end), answers));
+    pasted.remove_prefix(end);
+  } while (!pasted.empty());
 }
 
 bool ConvertsLineByLine(int mode) { return mode == 1 || mode == 301; }

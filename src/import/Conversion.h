@@ -3,6 +3,7 @@
 // and the conversion from the pasted text and the answers to script text
 // (CR LF line ends). Shared by the editor's conversion button and
 // `orbisk-render --convert`.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,12 @@ ConversionDialog ConversionDialogFor(int mode, std::string_view heatmapParameter
 // missing ones take the dialog's values (defaults). Unknown modes give "".
 std::string ConvertPastedTable(int mode, std::string_view pasted,
                                std::span<const std::string> answers);
+
+// The same text handed to `write` in pieces, for tables of a GB: modes
+// whose lines convert on their own are converted piece by piece, the heat
+// map is written row by row after a first pass; the others at once.
+void WriteConvertedTable(int mode, std::string_view pasted, std::span<const std::string> answers,
+                         const std::function<void(std::string_view)>& write);
 
 // Whether each line converts on its own (modes 1 and 301), so that a table
 // split at line ends converts piece by piece to the same text.

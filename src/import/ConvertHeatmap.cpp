@@ -62,6 +62,10 @@ void AppendRowData(std::string& out, std::string_view line, std::size_t row) {
   AppendLine(out, {"RowData", std::to_string(row), "=", line});
   std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\t', ';');
 }
+void AppendRowData(PiecewiseOut& out, std::string_view line, std::size_t row) {
+  AppendRowData(out.Text(), line, row);
+  out.Flushed();
+}
 
 template <class Out>
 void AppendColumnNames(Out& out, std::string_view line, bool rowNames) {
@@ -94,40 +98,64 @@ void AppendScaleAndSize(Out& out, std::string_view scale, const HeatmapRows& row
   }
 }
 
-}  // namespace
+// The answers and the first pass over the rows; Write then gives the text.
+class HeatmapTable {
+ public:
+  HeatmapTable(std::string_view pasted, std::span<const std::string> answers) : Text_(pasted) {
+    for (std::size_t n = 0; n < HeatmapAnswerCount && n < answers.size(); ++n) A_[n] = answers[n];
+    CellBorder_ = BeginsYes(A_[CellBorder]);
+    RowNames_ = BeginsYes(A_[RowNames]);
+    ColumnNames_ = BeginsYes(A_[ColumnNames]);
+    if (ColumnNames_) FirstLine_ = GetArgument(Text_, "\n");
+    ForEachLine(Text_, [&](std::string_view line) {
+      if (!line.empty()) ScanRow(line, RowNames_, Rows_);
+    });
+  }
 
-std::string ConvertHeatmap(std::string_view pasted, std::span<const std::string> answers) {
-  std::string a[HeatmapAnswerCount];
-  for (std::size_t n = 0; n < HeatmapAnswerCount && n < answers.size(); ++n) a[n] = answers[n];
-  const bool cellBorder = BeginsYes(a[CellBorder]);
-  const bool rowNames = BeginsYes(a[RowNames]);
-  const bool columnNames = BeginsYes(a[ColumnNames]);
-  std::string_view text = pasted;
-  const std::string_view firstLine = columnNames ? GetArgument(text, "\n") : std::string_view();
-  HeatmapRows rows;
-  ForEachLine(text, [&](std::string_view line) {
-    if (!line.empty()) ScanRow(line, rowNames, rows);
-  });
-  return WrittenOnce([&](auto& out) {
-    if (rows.Count == 0) out += "# the pasted table holds no data rows: one empty cell\r\n";
+  template <class Out>
+  void Write(Out& out) const {
+    const std::string* a = A_;
+    if (Rows_.Count == 0) out += "# the pasted table holds no data rows: one empty cell\r\n";
     if (!a[TargetBand].empty()) AppendLine(out, {"Band=Band:", LowerAscii(a[TargetBand])});
     if (!a[TargetSegment].empty()) AppendLine(out, {"Segment=Segment:", a[TargetSegment]});
     AppendLine(out, {"Feature=Type:heatmap"});
-    if (cellBorder && !a[BorderColour].empty()) AppendLine(out, {"pen.color=", a[BorderColour]});
-    if (cellBorder && !a[BorderWidth].empty()) AppendLine(out, {"pen.width=", a[BorderWidth]});
-    if (columnNames) AppendColumnNames(out, firstLine, rowNames);
+    if (CellBorder_ && !a[BorderColour].empty()) AppendLine(out, {"pen.color=", a[BorderColour]});
+    if (CellBorder_ && !a[BorderWidth].empty()) AppendLine(out, {"pen.width=", a[BorderWidth]});
+    if (ColumnNames_) AppendColumnNames(out, FirstLine_, RowNames_);
     AppendLine(out, {"Palette=", a[Palette].empty() ? "Green,Black,Red" : a[Palette]});
-    if (cellBorder) AppendLine(out, {"Cellborder=", a[CellBorder]});
-    AppendScaleAndSize(out, a[Scale], rows);
-    if (rowNames && rows.Count > 0) AppendRowNames(out, text);
+    if (CellBorder_) AppendLine(out, {"Cellborder=", a[CellBorder]});
+    AppendScaleAndSize(out, a[Scale], Rows_);
+    if (RowNames_ && Rows_.Count > 0) AppendRowNames(out, Text_);
     std::size_t row = 0;
-    ForEachLine(text, [&](std::string_view line) {
+    ForEachLine(Text_, [&](std::string_view line) {
       if (line.empty()) return;
-      if (rowNames) NextField(line);
+      if (RowNames_) NextField(line);
       AppendRowData(out, line, ++row);
     });
     out += "// end of heatmap";
-  });
+  }
+
+ private:
+  std::string A_[HeatmapAnswerCount];
+  bool CellBorder_ = false, RowNames_ = false, ColumnNames_ = false;
+  std::string_view Text_;
+  std::string_view FirstLine_;
+  HeatmapRows Rows_;
+};
+
+}  // namespace
+
+std::string ConvertHeatmap(std::string_view pasted, std::span<const std::string> answers) {
+  const HeatmapTable table(pasted, answers);
+  return WrittenOnce([&table](auto& out) { table.Write(out); });
+}
+
+void WriteHeatmap(std::string_view pasted, std::span<const std::string> answers,
+                  const std::function<void(std::string_view)>& write) {
+  const HeatmapTable table(pasted, answers);
+  PiecewiseOut out(write);
+  table.Write(out);
+  out.Finish();
 }
 
 }  // namespace orbisk

@@ -1,6 +1,7 @@
 #pragma once
 // The conversion modes, each from the pasted text (CR already removed) and
 // its answers to script text. Called through ConvertPastedTable.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ std::string ConvertBarStatistics(int mode, std::string_view text, const BarAnswe
 
 // Mode 201: heat map; nine answers.
 std::string ConvertHeatmap(std::string_view text, std::span<const std::string> answers);
+// The same text handed to `write` in pieces after a first pass over the rows.
+void WriteHeatmap(std::string_view text, std::span<const std::string> answers,
+                  const std::function<void(std::string_view)>& write);
 
 // Mode 301: BEDPE lines to connectors.
 std::string ConvertBedpe(std::string_view text);

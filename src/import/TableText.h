@@ -3,6 +3,7 @@
 // gone) and writing the numbers of the conversions. Linear in the text.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -77,6 +78,37 @@ std::string WrittenOnce(Write&& write) {
   write(out);
   return out;
 }
+
+// A result written out in pieces: appended text collects until a piece is
+// full, then goes to `Write`, so a result larger than the table is never
+// held whole. Finish() writes the rest.
+class PiecewiseOut {
+ public:
+  static constexpr std::size_t Piece = std::size_t{16} << 20;
+  explicit PiecewiseOut(const std::function<void(std::string_view)>& write) : Write_(write) {}
+  PiecewiseOut& operator+=(std::string_view part) {
+    Text_ += part;
+    return Flushed();
+  }
+  PiecewiseOut& operator+=(char c) {
+    Text_ += c;
+    return Flushed();
+  }
+  // The piece being filled, for writers that edit what they appended.
+  std::string& Text() { return Text_; }
+  PiecewiseOut& Flushed() {
+    if (Text_.size() >= Piece) Finish();
+    return *this;
+  }
+  void Finish() {
+    if (!Text_.empty()) Write_(Text_);
+    Text_.clear();
+  }
+
+ private:
+  const std::function<void(std::string_view)>& Write_;
+  std::string Text_;
+};
 
 // True when `field` is a number read to its very end: blanks, sign, digits
 // with an optional "." part, an optional exponent. `value` gets it, held to

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -19,55 +21,128 @@ namespace orbisk {
 template <typename T, typename Pattern>
 class LazyList {
  public:
+  LazyList() = default;
+  LazyList(const LazyList& other)
+      : Used_(other.Used_), Made_(other.Made_), Pending_(other.Pending_), Count_(other.Count_) {
+    Chunks_.resize(other.Chunks_.size());
+    for (std::size_t c = 0; c < Chunks_.size(); ++c) {
+      if (!other.Chunks_[c]) continue;
+      Chunks_[c] = NewChunk();
+      std::copy_n(other.Chunks_[c].get(), ChunkSize, Chunks_[c].get());
+    }
+  }
+  LazyList& operator=(const LazyList& other) {
+    if (this != &other) *this = LazyList(other);
+    return *this;
+  }
+  LazyList(LazyList&&) noexcept = default;
+  LazyList& operator=(LazyList&& other) noexcept {
+    if (this == &other) return *this;
+    Shrink(0);
+    Chunks_ = std::move(other.Chunks_);
+    Used_ = std::exchange(other.Used_, 0);
+    Made_ = std::move(other.Made_);
+    Pending_ = std::move(other.Pending_);
+    Count_ = std::exchange(other.Count_, 0);
+    return *this;
+  }
+
   // Count + 1: index 0 is the unused entry.
   std::size_t size() const { return static_cast<std::size_t>(Count_) + 1; }
   // References stay valid until the list is resized or remade.
   T& operator[](std::size_t i) { return Entry(i); }
   const T& operator[](std::size_t i) const { return Entry(i); }
-  T& at(std::size_t i) { return i < size() ? Entry(i) : Items_.at(size()); }
-  const T& at(std::size_t i) const { return i < size() ? Entry(i) : Items_.at(size()); }
+  T& at(std::size_t i) { return i < size() ? Entry(i) : OutOfRange(); }
+  const T& at(std::size_t i) const { return i < size() ? Entry(i) : OutOfRange(); }
 
   // n entries (index 0 included); existing ones are kept, new ones are T{}.
   void resize(std::size_t n) {
     MakeAll();
-    Items_.resize(n);
+    Shrink(n);
     Count_ = static_cast<std::int32_t>(n) - 1;
   }
   // Entries 1..count made by `pattern` when first looked at; entries beyond
   // `count` go now.
   void Remake(std::int32_t count, Pattern pattern) {
-    Items_.resize(std::min(Items_.size(), static_cast<std::size_t>(count) + 1));
+    Shrink(static_cast<std::size_t>(count) + 1);
     Made_.clear();
     Count_ = count;
     Pending_ = std::move(pattern);
   }
   // Every entry made anew: none keeps anything.
   void Reset(std::int32_t count, Pattern pattern) {
-    Items_.clear();
+    Shrink(0);
     Remake(count, std::move(pattern));
   }
 
  private:
-  // The first look after a remake sizes the storage once; each entry is
-  // then made on its own first look.
+  // Entries are kept in chunks that are made when an entry in them is first
+  // looked at: a look at one entry of a hundred thousand makes one chunk, and
+  // a chunk never moves, so references stay valid while the list grows.
+  static constexpr std::size_t ChunkBits = 9;
+  static constexpr std::size_t ChunkSize = std::size_t{1} << ChunkBits;
+
   T& Entry(std::size_t i) const {
-    if (Items_.size() < size()) Items_.resize(size());
+    T& item = Storage(i);
     if (Pending_ && i > 0 && i < size()) {
       if (Made_.empty()) Made_.resize(size(), false);
       if (!Made_[i]) {
-        Pending_->Fill(Items_[i], static_cast<std::int32_t>(i));
+        Pending_->Fill(item, static_cast<std::int32_t>(i));
         Made_[i] = true;
       }
     }
-    return Items_[i];
+    return item;
+  }
+  T& Storage(std::size_t i) const {
+    const std::size_t chunk = i >> ChunkBits;
+    if (Chunks_.size() <= chunk) Chunks_.resize(chunk + 1);
+    if (!Chunks_[chunk]) Chunks_[chunk] = NewChunk();
+    Used_ = std::max(Used_, i + 1);
+    return Chunks_[chunk][i & (ChunkSize - 1)];
+  }
+  // Entries from n on are dropped, made T{} again: whole chunks go to the
+  // spare ones, and a list grown later finds new entries in the last one.
+  void Shrink(std::size_t n) noexcept {
+    const std::size_t kept = std::min(Chunks_.size(), (n + ChunkSize - 1) >> ChunkBits);
+    for (std::size_t i = n; i < Used_ && (i >> ChunkBits) < Chunks_.size(); ++i)
+      if (Chunks_[i >> ChunkBits]) Chunks_[i >> ChunkBits][i & (ChunkSize - 1)] = T{};
+    std::vector<Chunk>& spare = Spare();
+    for (std::size_t c = kept; c < Chunks_.size(); ++c)
+      if (Chunks_[c] && spare.size() < MaxSpareChunks) spare.push_back(std::move(Chunks_[c]));
+    Chunks_.resize(kept);
+    Used_ = std::min(Used_, n);
+  }
+
+  // Chunks dropped by lists of this type, their entries T{} again, kept for
+  // the next list: a script that makes and drops big lists again and again
+  // (an include cycle) would otherwise take fresh pages from the system
+  // every time, which was most of the cost. At most MaxSpareChunks are kept.
+  using Chunk = std::unique_ptr<T[]>;
+  static constexpr std::size_t MaxSpareChunks = 512;
+  static std::vector<Chunk>& Spare() noexcept {
+    thread_local std::vector<Chunk> spare = [] {
+      std::vector<Chunk> room;
+      room.reserve(MaxSpareChunks);  // so that keeping one never allocates
+      return room;
+    }();
+    return spare;
+  }
+  static Chunk NewChunk() {
+    std::vector<Chunk>& spare = Spare();
+    if (spare.empty()) return std::make_unique_for_overwrite<T[]>(ChunkSize);
+    Chunk chunk = std::move(spare.back());
+    spare.pop_back();
+    return chunk;
   }
   void MakeAll() {
     for (std::size_t i = 1; i < size(); ++i) Entry(i);
     Pending_.reset();
     Made_.clear();
   }
+  [[noreturn]] static T& OutOfRange() { throw std::out_of_range("LazyList: no such entry"); }
 
-  mutable std::vector<T> Items_;
+  mutable std::vector<std::unique_ptr<T[]>> Chunks_;
+  mutable std::size_t Used_ = 0;    // entries beyond this are as T{} has them
   mutable std::vector<bool> Made_;  // while a pattern is pending
   std::optional<Pattern> Pending_;
   std::int32_t Count_ = 0;

@@ -19,10 +19,10 @@ void SegmentPattern::Fill(tSegment& seg, std::int32_t j) const {
   seg.PenWidth = PenWidth;
   seg.LeftBorder = 0.0f;
   seg.Name.clear();
-  seg.Axes = {};
+  seg.Axes.Clear();
   seg.IndicatorNum = 0;
   seg.AllocatedIndicators = 102;
-  seg.Indicators.resize(1);
+  seg.Indicators.resize(0);
 }
 
 void BandPattern::Fill(tBands& band, std::int32_t i) const {
@@ -116,6 +116,7 @@ bool AddIndicator(tOrbisk& graph, std::int32_t BID, std::int32_t SID, NewIndicat
     segment.AllocatedIndicators += 100;
     if (log != nullptr) log->Add("Realloc " + std::to_string(SID));
   }
+  if (segment.Indicators.empty()) segment.Indicators.resize(1);
   tIndicator& stored = segment.Indicators.emplace_back();
   ++segment.IndicatorNum;
   stored.IType = feature.IType;

@@ -75,9 +75,11 @@ struct tSegment {
   std::int32_t AllocatedIndicators = 0;
   std::int32_t PenWidth = 0;
   std::string Name;
-  tSegmentAxes Axes;  // ticks and grid; they stay with the segment, copies leave them
-  // Index 1..IndicatorNum; Indicators.size() == IndicatorNum + 1.
-  StableList<tIndicator> Indicators{1};
+  SegmentAxesBox Axes;  // ticks and grid; they stay with the segment, copies leave them
+  // Index 1..IndicatorNum: Indicators.size() == IndicatorNum + 1, or empty
+  // (no unused entry 0 either) until a feature is stored, so that making a
+  // segment allocates nothing.
+  StableList<tIndicator> Indicators;
 };
 
 class tBands {

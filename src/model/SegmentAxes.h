@@ -3,6 +3,7 @@
 // "segment.relativeticks", "segment.ticklabels", "segment.grid"). Each keeps
 // the pen or font current when its key was read.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/Colour.h"
@@ -36,6 +37,33 @@ struct tSegmentAxes {
   bool HasLabels() const { return Divisor != 0 && Major > 0; }
   bool HasGrid() const { return GridSteps > 0; }
   friend bool operator==(const tSegmentAxes&, const tSegmentAxes&) = default;
+};
+
+// A segment's axes, held apart: few segments have any, and a script makes
+// segments by the hundred thousand, so an empty box is one null pointer.
+class SegmentAxesBox {
+ public:
+  SegmentAxesBox() = default;
+  SegmentAxesBox(const SegmentAxesBox& other) { *this = other; }
+  SegmentAxesBox& operator=(const SegmentAxesBox& other) {
+    if (this != &other) Axes_ = other.Axes_ ? std::make_unique<tSegmentAxes>(*other.Axes_) : nullptr;
+    return *this;
+  }
+  SegmentAxesBox(SegmentAxesBox&&) noexcept = default;
+  SegmentAxesBox& operator=(SegmentAxesBox&&) noexcept = default;
+
+  const tSegmentAxes& Get() const {
+    static const tSegmentAxes none;
+    return Axes_ ? *Axes_ : none;
+  }
+  tSegmentAxes& Edit() {
+    if (!Axes_) Axes_ = std::make_unique<tSegmentAxes>();
+    return *Axes_;
+  }
+  void Clear() { Axes_.reset(); }
+
+ private:
+  std::unique_ptr<tSegmentAxes> Axes_;
 };
 
 }  // namespace orbisk

@@ -164,7 +164,7 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
     const BandLayout b = DrawBand(session, canvas, layout, session.Graph.Bands[i]);
     for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j) {
       const SegmentPlace place = DrawSegment(session, canvas, b, i, j);
-      const tSegmentAxes& axes = FindSegment(session.Graph, i, j)->Axes;
+      const tSegmentAxes& axes = FindSegment(session.Graph, i, j)->Axes.Get();
       if (axes.HasTicks()) ticked.push_back(place);
       if (axes.HasGrid()) PlotSegmentGrid(session, canvas, features, place);
       DrawFeatures(session, canvas, features, i, j, labels);

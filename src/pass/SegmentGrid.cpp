@@ -102,8 +102,8 @@ void DrawGridLabel(Session& s, Canvas& canvas, const SegmentPlace& place, const 
 void PlotSegmentGrid(Session& session, Canvas& canvas, const FeatureTable& features,
                      const SegmentPlace& place) {
   const tSegment* seg = FindSegment(session.Graph, place.Band, place.Segment);
-  if (seg == nullptr || !seg->Axes.HasGrid()) return;
-  const tSegmentAxes axes = seg->Axes;
+  if (seg == nullptr || !seg->Axes.Get().HasGrid()) return;
+  const tSegmentAxes axes = seg->Axes.Get();
   const RadiusScale scale = ScaleAfterTracks(session, canvas, features, place.Band, place.Segment);
   const double width = static_cast<double>(scale.High) - scale.Low;
   if (!(width != 0) || !std::isfinite(width)) return;  // no scale: nothing to mark

@@ -57,7 +57,7 @@ std::int64_t ForEachTick(double lo, double hi, double step, double skip, std::in
 
 // The angle of a tick value: a data value, or a percentage of the segment.
 float TickAngle(const SegmentPlace& place, const tSegment& seg, double v) {
-  if (!seg.Axes.Relative) return place.Angles.Map(ToFloat(v));
+  if (!seg.Axes.Get().Relative) return place.Angles.Map(ToFloat(v));
   const double data = seg.ADR1 + v / 100.0 * (static_cast<double>(seg.ADR2) - seg.ADR1);
   return place.Angles.Map(ToFloat(data));
 }
@@ -89,9 +89,9 @@ void DrawTick(TickRun& run, const SegmentPlace& place, float angle, float length
 
 void TicksOf(TickRun& run, const SegmentPlace& place) {
   const tSegment* seg = FindSegment(run.S.Graph, place.Band, place.Segment);
-  if (seg == nullptr || !seg->Axes.HasTicks()) return;
+  if (seg == nullptr || !seg->Axes.Get().HasTicks()) return;
   if (place.Band != run.KeptBand) run.Kept.clear(), run.KeptBand = place.Band;
-  const tSegmentAxes& axes = seg->Axes;
+  const tSegmentAxes& axes = seg->Axes.Get();
   const double lo = axes.Relative ? 0.0 : std::min(seg->ADR1, seg->ADR2);
   const double hi = axes.Relative ? 100.0 : std::max(seg->ADR1, seg->ADR2);
   run.C.SetPenColor(axes.TickPen.Color);

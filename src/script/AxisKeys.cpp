@@ -13,7 +13,7 @@ AxisPen CurrentPen(const Session& s) {
 
 template <typename Fn>
 void ForSelected(Reading& r, Fn fn) {
-  ForSelectedSegments(r, [&fn](tSegment& seg) { fn(seg.Axes); });
+  ForSelectedSegments(r, [&fn](tSegment& seg) { fn(seg.Axes.Edit()); });
 }
 
 void Ticks(Reading& r, std::string_view value, bool relative) {

@@ -39,7 +39,9 @@ void CopySegments(Reading& r, std::string_view value) {
   }
   const std::int32_t count = g.Bands[S].SegmentNumber;
   if (SegmentCount(s, g.Bands[T], count) != count) return;
-  if (!ChargeSegmentsMade(r, "band.copysegments", count)) return;
+  // The copy makes the target's segments and every source segment not yet
+  // looked at.
+  if (!ChargeSegmentsMade(r, "band.copysegments", 2 * static_cast<std::int64_t>(count))) return;
   g.ResizeSegments(g.Bands[T], count);
   for (std::int32_t j = 1; j <= count; ++j) {
     const tSegment& from = g.Bands[S].Segments[j];
@@ -50,7 +52,7 @@ void CopySegments(Reading& r, std::string_view value) {
     to.RightBorder = from.RightBorder;
     to.IndicatorNum = 0;
     to.AllocatedIndicators = 102;
-    to.Indicators.resize(1);
+    to.Indicators.resize(0);
   }
 }
 
@@ -60,8 +62,9 @@ void SegmentNumber(Reading& r, std::string_view value) {
   const std::int64_t bands = r.S.Reader.TheBand == AllSelected ? g.BandNum
                              : g.HasBand(r.S.Reader.TheBand)  ? 1
                                                               : 0;
-  if (!ChargeSegmentsMade(r, "band.segmentnumber", bands * std::clamp(n, 0, MaxSegmentsPerBand)))
-    return;
+  // The bands together never get more than the graph may hold.
+  const std::int64_t made = std::min(bands * std::clamp(n, 0, MaxSegmentsPerBand), MaxSegmentsInAll);
+  if (!ChargeSegmentsMade(r, "band.segmentnumber", made)) return;
   ForSelectedBands(r, [&](tBands& band) { CreateSegments(r.S, band, n); });
 }
 

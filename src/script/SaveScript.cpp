@@ -78,7 +78,7 @@ void WriteSegment(ScriptLines& w, std::int32_t s, const tSegment& seg) {
   w.Text("segment.radiusdatarange=").Pair(seg.RDR1, seg.RDR2).End();
   w.Text("segment.rightspacer=").Num(seg.RightBorder).End();
   if (!seg.Name.empty()) w.Text("segment.name=").Text(seg.Name).End();
-  WriteAxes(w, seg.Axes);
+  WriteAxes(w, seg.Axes.Get());
 }
 
 void WriteSegments(ScriptLines& w, const tOrbisk& g) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
 #include "pass/HitIndex.h"
@@ -35,16 +36,48 @@ bool FitPicture(Session& session, Picture& picture, UpdateResult& result) {
   return true;
 }
 
+// The canvas's size and text measures, without its drawing: the pass reads
+// nothing else from a canvas, so it runs as on the canvas itself.
+class MeasuringCanvas final : public Canvas {
+ public:
+  explicit MeasuringCanvas(Canvas& target) : Target_(target) {}
+  std::int32_t Width() const override { return Target_.Width(); }
+  std::int32_t Height() const override { return Target_.Height(); }
+  void SetPenColor(Colour) override {}
+  void SetPenWidth(std::int32_t) override {}
+  void SetBrushColor(Colour) override {}
+  void SetBrushClear() override {}
+  void MoveTo(std::int32_t, std::int32_t) override {}
+  void LineTo(std::int32_t, std::int32_t) override {}
+  void Polygon(std::span<const CanvasPoint>) override {}
+  void Polyline(std::span<const CanvasPoint>) override {}
+  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void FillRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void SetFont(const CanvasFont& font) override { Target_.SetFont(font); }
+  const CanvasFont& Font() const override { return Target_.Font(); }
+  TextSize TextExtent(std::string_view text) override { return Target_.TextExtent(text); }
+  void RotatedText(std::int32_t, std::int32_t, std::string_view, double, std::int32_t, Colour,
+                   TextStyle) override {}
+
+ private:
+  Canvas& Target_;
+};
+
 }  // namespace
 
-UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits, Session* drawn) {
+UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits, Session* drawn,
+                         PictureUse use) {
   UpdateResult result;
   try {
     if (!FitPicture(session, picture, result)) return result;
     if (drawn != nullptr) *drawn = session;
     const std::unique_ptr<QtCanvas> canvas = picture.MakeCanvas();
     if (session.Problems != nullptr) session.Problems->ClearPass();
-    if (hits == nullptr) {
+    if (use == PictureUse::Unused) {
+      MeasuringCanvas measuring(*canvas);
+      OrbiskToBM(session, measuring);
+    } else if (hits == nullptr) {
       OrbiskToBM(session, *canvas);
     } else {
       hits->Clear();
@@ -62,7 +95,7 @@ UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits, Ses
 }
 
 UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
-                         HitIndex* hits, Session* drawn) {
+                         HitIndex* hits, Session* drawn, PictureUse use) {
   if (session.Problems != nullptr) session.Problems->Clear();
   try {
     if (!ParseGraph(session, script)) return {UpdateOutcome::Refused, {}};
@@ -71,7 +104,7 @@ UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view sc
   } catch (const std::exception& failure) {
     return {UpdateOutcome::Fault, failure.what()};
   }
-  return RenderGraph(session, picture, hits, drawn);
+  return RenderGraph(session, picture, hits, drawn, use);
 }
 
 }  // namespace orbisk

@@ -24,9 +24,16 @@ struct UpdateResult {
   bool Ok() const { return Outcome == UpdateOutcome::Done; }
 };
 
+// Whether anyone looks at the rendered picture. A caller that writes only a
+// picture drawn anew (a vector file, a scaled or smoothed one) renders for
+// the session, the Info/Log and the problems alone: the pass then measures
+// its texts on the picture's canvas as always but draws nothing into it.
+enum class PictureUse { Shown, Unused };
+
 // ParseGraph, then RenderGraph. What was drawn before a fault stays.
 UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view script,
-                         HitIndex* hits = nullptr, Session* drawn = nullptr);
+                         HitIndex* hits = nullptr, Session* drawn = nullptr,
+                         PictureUse use = PictureUse::Shown);
 
 // Resizes the picture to the session's picture size (logging when it had to
 // be limited) and runs the render pass. With `hits`, the shapes drawn for
@@ -35,6 +42,6 @@ UpdateResult UpdateGraph(Session& session, Picture& picture, std::string_view sc
 // random generator), so an export that draws the picture anew needs the
 // session as the pass found it: when `drawn` is given, it receives that copy.
 UpdateResult RenderGraph(Session& session, Picture& picture, HitIndex* hits = nullptr,
-                         Session* drawn = nullptr);
+                         Session* drawn = nullptr, PictureUse use = PictureUse::Shown);
 
 }  // namespace orbisk

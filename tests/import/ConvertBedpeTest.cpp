@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConvertFixture.h"
+#include "import/TableText.h"
 
 namespace orbisk {
 namespace {
@@ -46,6 +47,24 @@ TEST(LineByLineModes, PiecesEndingAtLineEndsConvertAsTheWhole) {
   }
   EXPECT_TRUE(ConvertsLineByLine(301));
   EXPECT_FALSE(ConvertsLineByLine(3));
+}
+
+// A table larger than a piece is written in several pieces that join to the
+// text of the whole, the heat map's rows included (CR LF lines, too).
+TEST(LineByLineModes, LargeTablesAreWrittenInPiecesThatJoinToTheWhole) {
+  const std::string rows = "1\t100\t200\t5\t300\t400\r\n# c\n\n2\t7\t8\tX\t9\t10\n";
+  std::string table;
+  while (table.size() <= PiecewiseOut::Piece) table += rows;
+  for (const int mode : {1, 201, 301}) {
+    std::string joined;
+    int pieces = 0;
+    WriteConvertedTable(mode, table, {}, [&](std::string_view piece) {
+      joined += piece;
+      ++pieces;
+    });
+    EXPECT_GT(pieces, 1) << mode;
+    EXPECT_TRUE(joined == ConvertPastedTable(mode, table, {})) << mode;
+  }
 }
 
 }  // namespace

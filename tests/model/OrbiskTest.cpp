@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "model/LogSink.h"
@@ -25,6 +26,34 @@ NewIndicator Feature(float a1) {
   f.A1 = a1;
   f.PenWidth = 2.5f;
   return f;
+}
+
+// A band of many segments is made a part at a time as entries are looked
+// at; an entry already looked at must stay where it is while later ones are
+// made, and entries dropped by a smaller count come back as new ones.
+TEST(LazySegmentsTest, EntriesStayInPlaceAndDroppedOnesComeBackNew) {
+  tOrbisk g;
+  g.ResetBands(1);
+  g.RemakeSegments(g.Bands[1], 100000, SegmentPattern{0, 0.001, 0, 0x0000FF, 0, 1});
+  tSegment& second = g.Bands[1].Segments[2];
+  second.Name = "kept";
+  for (const std::size_t j : {99999u, 1025u, 50000u}) g.Bands[1].Segments[j].Name = "late";
+  EXPECT_EQ(&second, &g.Bands[1].Segments[2]);
+  EXPECT_EQ(second.Name, "kept");
+  EXPECT_EQ(g.Bands[1].Segments[99998].BColor, 0x0000FFu);
+  EXPECT_TRUE(second.Indicators.empty());  // no feature storage until one is stored
+
+  g.ResizeSegments(g.Bands[1], 1030);  // drops 1031.. , part of a chunk and whole ones
+  g.ResizeSegments(g.Bands[1], 60000);
+  EXPECT_EQ(g.Bands[1].Segments[1025].Name, "late");
+  EXPECT_EQ(g.Bands[1].Segments[50000].Name, "");
+  EXPECT_EQ(g.Bands[1].Segments[50000].BColor, 0u);
+  EXPECT_EQ(g.SegmentTotal(), 60000);
+
+  const tOrbisk copy = g;
+  g.Bands[1].Segments[2].Name = "changed";
+  EXPECT_EQ(copy.Bands[1].Segments[2].Name, "kept");
+  EXPECT_THROW(g.Bands[1].Segments.at(60001), std::out_of_range);
 }
 
 TEST(AddIndicatorTest, LogsEveryFeatureAndGrowsCapacityAtTheCountsTheLogShows) {

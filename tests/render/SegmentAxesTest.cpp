@@ -122,8 +122,8 @@ TEST(SegmentAxes, KeysAreWrittenAndReadBack) {
   ASSERT_TRUE(ParseGraph(again, text));
   for (int b = 1; b <= 2; ++b) {
     for (int j = 1; j <= s.Graph.Bands[b].SegmentNumber; ++j) {
-      tSegmentAxes read = again.Graph.Bands[b].Segments[j].Axes;
-      const tSegmentAxes& written = s.Graph.Bands[b].Segments[j].Axes;
+      tSegmentAxes read = again.Graph.Bands[b].Segments[j].Axes.Get();
+      const tSegmentAxes& written = s.Graph.Bands[b].Segments[j].Axes.Get();
       // An empty font field comes back as the font line reads it (checked there).
       read.LabelFont = written.LabelFont;
       read.GridFont = written.GridFont;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "ReaderFixture.h"
 #include "model/Limits.h"
 
@@ -67,20 +69,59 @@ TEST_F(CostlyLines, MakingBandsAndSegmentsHasABudget) {
   EXPECT_EQ(S.Graph.BandNum, 3);
 }
 
-// Five lines that include themselves twice: ten thousand include files of
-// ten thousand bands each, cut off by the include limits.
-TEST_F(CostlyLines, ASelfIncludingScriptEndsInTime) {
-  const fs::path folder = fs::path(testing::TempDir()) / "orbisk-costly-lines";
-  fs::create_directories(folder);
-  std::ofstream(folder / "self.txt") << "graph.bandnum=10000\ngraph.bandnum=2\n"
-                                        "inc=self.txt\ninc=self.txt\n";
-  S.ScriptFolder = folder.string();
+// Lines read through include files that include themselves twice: ten
+// thousand include files in all, cut off by the include limits.
+class CostlyIncludes : public CostlyLines {
+ protected:
+  double SecondsToReadSelfIncluding(const std::string& body, bool& read) {
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("orbisk-costly-lines-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "self.txt") << body << "inc=self.txt\ninc=self.txt\n";
+    S.ScriptFolder = folder.string();
+    const double seconds = SecondsToRead("inc=self.txt", read);
+    fs::remove_all(folder);
+    return seconds;
+  }
+};
+
+// Ten thousand bands made and dropped in every file.
+TEST_F(CostlyIncludes, ASelfIncludingScriptEndsInTime) {
   bool read = false;
-  EXPECT_LT(SecondsToRead("inc=self.txt", read), Budget);
+  EXPECT_LT(SecondsToReadSelfIncluding("graph.bandnum=10000\ngraph.bandnum=2\n", read), Budget);
   EXPECT_TRUE(read);
   EXPECT_EQ(S.Graph.BandNum, 2);
   EXPECT_EQ(Log.Lines.size(), 3u);  // the two include limits and the one of bands made
-  fs::remove_all(folder);
+}
+
+// Every file makes a band of 10^5 segments and then uses it: a feature
+// stored in its second segment made the whole band (minutes), a copy made
+// every segment with storage of its own.
+TEST_F(CostlyIncludes, IncludeCyclesThatUseAHugeBandEndInTime) {
+  const std::string make = "graph.bandnum=2\nband=band:1\nband.segmentnumber=100000\n";
+  for (const std::string use : {"feature=type:marker;band:1;segment:2;data:10,30,4\n",
+                                "band.copysegments=1,2\n"}) {
+    SCOPED_TRACE(use);
+    S = Session{};
+    S.Log = &Log;
+    S.Messages = &Messages;
+    Log.Lines.clear();
+    bool read = false;
+    EXPECT_LT(SecondsToReadSelfIncluding(make + use, read), Budget);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(S.Graph.BandNum, 2);
+  }
+}
+
+// Many bands, all given the most segments a band may have: the graph's own
+// limit keeps what is made, so the line is not refused as too costly.
+TEST_F(CostlyLines, SegmentsForAllOfManyBandsAreChargedAsTheGraphKeepsThem) {
+  bool read = false;
+  EXPECT_LT(SecondsToRead("graph.bandnum=200\nband=band:all\nband.segmentnumber=100000\n", read),
+            Budget);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(S.Graph.SegmentTotal(), MaxSegmentsInAll);
+  for (const std::string& line : Log.Lines) EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
 }
 
 // Eight variables that each paste the next eight times make every line that
