@@ -13,19 +13,12 @@ render="$(cd "$build" && pwd)/src/cli/orbisk-render"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+source "$here/timing.sh"
 
 printf '%8s %8s %8s %9s %12s\n' links "wall s" "cpu s" "peak MB" "cpu us/link"
 for links in 100000 300000 1000000; do
   python3 "$here/genome.py" "0,0,0,$links" > "$work/links.txt"
-  : > "$work/times"
-  for ((k = 0; k < runs; ++k)); do
-    /usr/bin/time -o "$work/one" -f "%e %U %S %M" "$render" -o "$work/x.$format" "$work/links.txt" > /dev/null
-    cat "$work/one" >> "$work/times"
-  done
-  wall=$(awk '{print $1}' "$work/times" | median)
-  cpu=$(awk '{print $2 + $3}' "$work/times" | median)
-  peak=$(awk '{print $4 / 1024}' "$work/times" | median)
+  read -r wall cpu peak < <(timed_median "$runs" "$render" -o "$work/x.$format" "$work/links.txt")
   printf '%8d %8.2f %8.2f %9.0f %12.2f\n' "$links" "$wall" "$cpu" "$peak" \
     "$(awk -v c="$cpu" -v n="$links" 'BEGIN {print c * 1e6 / n}')"
 done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Scatter points by the million: genome.py's XY series blocks of 10^5, 10^6
 # and 10^7 points (marker size 2, no lines) drawn by orbisk-render to a PNG,
-# and the larger two to SVG and PDF, whole process (farm-bench when it is
-# there). Prints wall, processor time and peak per size, and the processor
+# and the larger two to SVG and PDF, whole process (medians of RUNS runs).
+# Prints wall, processor time and peak per size, and the processor
 # time per million points, which stays level when the growth is linear.
 # Usage: bench/genome/points.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -13,16 +13,9 @@ render="$(cd "$build" && pwd)/src/cli/orbisk-render"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# One timed command: "wall cpu peakMiB" (medians with farm-bench).
-measure() {
-  if command -v farm-bench > /dev/null; then
-    farm-bench -n "$runs" --timeout 3000 -- "$@" |
-      awk '/cpu s/ {c=$5} /wall s/ {w=$5} /peak MiB/ {p=$5} END {print w, c, p}'
-  else
-    /usr/bin/time -f "%e %U %S %M" "$@" 2>&1 >/dev/null | tail -1 |
-      awk '{print $1, $2 + $3, $4 / 1024}'
-  fi
-}
+source "$here/timing.sh"
+# One timed command: "wall cpu peakMiB".
+measure() { timed_median "$runs" "$@"; }
 
 printf '%-10s %-4s %9s %9s %9s %14s\n' points out "wall s" "cpu s" "peak MiB" "cpu s/10^6"
 for n in 100000 1000000 10000000; do

@@ -33,20 +33,13 @@ scale=0,100
 SCRIPT
 
 cd "$work"
-time_it() {  # farm-bench when it is there
-  if command -v farm-bench > /dev/null; then
-    farm-bench -n 5 "$@" | grep -E 'cpu s|wall s|peak|A/B'
-  else
-    /usr/bin/time -f "wall %e s, cpu %U+%S s, peak %M KB" "${@:2}"
-  fi
+source "$here/timing.sh"
+# Medians of five whole-process runs.
+time_it() {
+  timed_median 5 "${@:2}" | awk -v what="$1" '{printf "%s: wall %s s, cpu %s s, peak %s MiB\n", what, $1, $2, $3}'
 }
-echo "== large as track files (A) against the inline script (B)"
-if command -v farm-bench > /dev/null; then
-  farm-bench -n 5 --vs "$render -o inline.png inline.txt" -- "$render" -o tracks.png tracks.txt |
-    grep -E 'cpu s|wall s|peak|A/B'
-else
-  /usr/bin/time -f "tracks: wall %e s, cpu %U+%S s, peak %M KB" "$render" -o tracks.png tracks.txt
-  /usr/bin/time -f "inline: wall %e s, cpu %U+%S s, peak %M KB" "$render" -o inline.png inline.txt
-fi
+echo "== large as track files against the inline script"
+time_it tracks "$render" -o tracks.png tracks.txt
+time_it inline "$render" -o inline.png inline.txt
 echo "== one track of 10^7 bedGraph rows"
-time_it -- "$render" -o rows.png rows.txt
+time_it rows "$render" -o rows.png rows.txt
