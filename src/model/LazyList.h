@@ -27,8 +27,8 @@ class LazyList {
     Chunks_.resize(other.Chunks_.size());
     for (std::size_t c = 0; c < Chunks_.size(); ++c) {
       if (!other.Chunks_[c]) continue;
-      Chunks_[c] = NewChunk();
-      std::copy_n(other.Chunks_[c].get(), ChunkSize, Chunks_[c].get());
+      Chunks_[c] = NewChunk(c);
+      std::copy_n(other.Chunks_[c].get(), SizeOf(c), Chunks_[c].get());
     }
   }
   LazyList& operator=(const LazyList& other) {
@@ -79,8 +79,14 @@ class LazyList {
   // Entries are kept in chunks that are made when an entry in them is first
   // looked at: a look at one entry of a hundred thousand makes one chunk, and
   // a chunk never moves, so references stay valid while the list grows.
+  // The first chunk is small: a graph of ten thousand bands of a few
+  // segments each must not take a full chunk per band.
+  static constexpr std::size_t FirstSize = 8;
   static constexpr std::size_t ChunkBits = 9;
   static constexpr std::size_t ChunkSize = std::size_t{1} << ChunkBits;
+  static std::size_t ChunkOf(std::size_t i) { return i < FirstSize ? 0 : 1 + ((i - FirstSize) >> ChunkBits); }
+  static std::size_t OffsetOf(std::size_t i) { return i < FirstSize ? i : (i - FirstSize) & (ChunkSize - 1); }
+  static std::size_t SizeOf(std::size_t chunk) { return chunk == 0 ? FirstSize : ChunkSize; }
 
   T& Entry(std::size_t i) const {
     T& item = Storage(i);
@@ -94,20 +100,20 @@ class LazyList {
     return item;
   }
   T& Storage(std::size_t i) const {
-    const std::size_t chunk = i >> ChunkBits;
+    const std::size_t chunk = ChunkOf(i);
     if (Chunks_.size() <= chunk) Chunks_.resize(chunk + 1);
-    if (!Chunks_[chunk]) Chunks_[chunk] = NewChunk();
+    if (!Chunks_[chunk]) Chunks_[chunk] = NewChunk(chunk);
     Used_ = std::max(Used_, i + 1);
-    return Chunks_[chunk][i & (ChunkSize - 1)];
+    return Chunks_[chunk][OffsetOf(i)];
   }
   // Entries from n on are dropped, made T{} again: whole chunks go to the
   // spare ones, and a list grown later finds new entries in the last one.
   void Shrink(std::size_t n) noexcept {
-    const std::size_t kept = std::min(Chunks_.size(), (n + ChunkSize - 1) >> ChunkBits);
-    for (std::size_t i = n; i < Used_ && (i >> ChunkBits) < Chunks_.size(); ++i)
-      if (Chunks_[i >> ChunkBits]) Chunks_[i >> ChunkBits][i & (ChunkSize - 1)] = T{};
+    const std::size_t kept = std::min(Chunks_.size(), n == 0 ? 0 : ChunkOf(n - 1) + 1);
+    for (std::size_t i = n; i < Used_ && ChunkOf(i) < Chunks_.size(); ++i)
+      if (Chunks_[ChunkOf(i)]) Chunks_[ChunkOf(i)][OffsetOf(i)] = T{};
     std::vector<Chunk>& spare = Spare();
-    for (std::size_t c = kept; c < Chunks_.size(); ++c)
+    for (std::size_t c = std::max<std::size_t>(kept, 1); c < Chunks_.size(); ++c)
       if (Chunks_[c] && spare.size() < MaxSpareChunks) spare.push_back(std::move(Chunks_[c]));
     Chunks_.resize(kept);
     Used_ = std::min(Used_, n);
@@ -127,9 +133,9 @@ class LazyList {
     }();
     return spare;
   }
-  static Chunk NewChunk() {
+  static Chunk NewChunk(std::size_t index) {
     std::vector<Chunk>& spare = Spare();
-    if (spare.empty()) return std::make_unique_for_overwrite<T[]>(ChunkSize);
+    if (index == 0 || spare.empty()) return std::make_unique_for_overwrite<T[]>(SizeOf(index));
     Chunk chunk = std::move(spare.back());
     spare.pop_back();
     return chunk;
