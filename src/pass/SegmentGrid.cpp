@@ -5,7 +5,7 @@
 #include "model/Session.h"
 #include "pass/FeatureDispatch.h"
 #include "pass/SegmentAxes.h"
-#include "canvas/Canvas.h"
+#include "canvas/DrawlessCanvas.h"
 #include "render/PlotText.h"
 #include "render/SegmentAccess.h"
 #include "render/TextShortForm.h"
@@ -16,26 +16,14 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 
 // Draws nothing: the data tracks run on it to find the scale they set.
-class NullCanvas final : public Canvas {
+class NullCanvas final : public DrawlessCanvas {
  public:
   NullCanvas(std::int32_t w, std::int32_t h) : W_(w), H_(h) {}
   std::int32_t Width() const override { return W_; }
   std::int32_t Height() const override { return H_; }
-  void SetPenColor(Colour) override {}
-  void SetPenWidth(std::int32_t) override {}
-  void SetBrushColor(Colour) override {}
-  void SetBrushClear() override {}
-  void MoveTo(std::int32_t, std::int32_t) override {}
-  void LineTo(std::int32_t, std::int32_t) override {}
-  void Polygon(std::span<const CanvasPoint>) override {}
-  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void FillRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   void SetFont(const CanvasFont& font) override { Font_ = font; }
   const CanvasFont& Font() const override { return Font_; }
   TextSize TextExtent(std::string_view) override { return {}; }
-  void RotatedText(std::int32_t, std::int32_t, std::string_view, double, std::int32_t, Colour,
-                   TextStyle) override {}
 
  private:
   std::int32_t W_, H_;

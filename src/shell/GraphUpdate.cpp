@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "canvas/Canvas.h"
+#include "canvas/DrawlessCanvas.h"
 #include "model/ArithmeticFault.h"
 #include "model/Session.h"
 #include "pass/HitIndex.h"
@@ -38,27 +38,14 @@ bool FitPicture(Session& session, Picture& picture, UpdateResult& result) {
 
 // The canvas's size and text measures, without its drawing: the pass reads
 // nothing else from a canvas, so it runs as on the canvas itself.
-class MeasuringCanvas final : public Canvas {
+class MeasuringCanvas final : public DrawlessCanvas {
  public:
   explicit MeasuringCanvas(Canvas& target) : Target_(target) {}
   std::int32_t Width() const override { return Target_.Width(); }
   std::int32_t Height() const override { return Target_.Height(); }
-  void SetPenColor(Colour) override {}
-  void SetPenWidth(std::int32_t) override {}
-  void SetBrushColor(Colour) override {}
-  void SetBrushClear() override {}
-  void MoveTo(std::int32_t, std::int32_t) override {}
-  void LineTo(std::int32_t, std::int32_t) override {}
-  void Polygon(std::span<const CanvasPoint>) override {}
-  void Polyline(std::span<const CanvasPoint>) override {}
-  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void FillRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   void SetFont(const CanvasFont& font) override { Target_.SetFont(font); }
   const CanvasFont& Font() const override { return Target_.Font(); }
   TextSize TextExtent(std::string_view text) override { return Target_.TextExtent(text); }
-  void RotatedText(std::int32_t, std::int32_t, std::string_view, double, std::int32_t, Colour,
-                   TextStyle) override {}
 
  private:
   Canvas& Target_;
