@@ -49,7 +49,9 @@ TEST(FloatStep, IsTheFloatOfTheDoubleSum) {
     float f, g;
     std::memcpy(&f, &a, sizeof f);
     std::memcpy(&g, &b, sizeof g);
-    if (k % 2 == 0) g = std::ldexp(g, std::ilogb(f) - std::ilogb(g) - k % 40);  // near exponents
+    // Near exponents; ilogb of zero, infinity or NaN is no exponent to subtract.
+    if (k % 2 == 0 && std::isnormal(f) && std::isnormal(g))
+      g = std::ldexp(g, std::ilogb(f) - std::ilogb(g) - k % 40);
     ASSERT_TRUE(same(f, g)) << f << " + " << g;
   }
   const float big = std::numeric_limits<float>::max();

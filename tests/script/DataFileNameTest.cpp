@@ -43,7 +43,7 @@ class SavedDataFiles : public ReaderTest {
 
   std::string Files_(std::optional<std::string_view> folder) const {
     std::string out;
-    std::string_view text = SaveScript(S, folder);
+    const std::string text = SaveScript(S, folder);
     for (std::size_t at = text.find("file="); at != std::string_view::npos; at = text.find("file=", at + 1))
       out += std::string(text.substr(at, text.find('\r', at) - at)) + ";";
     return out;
