@@ -15,15 +15,6 @@
 namespace orbisk {
 namespace {
 
-std::vector<Colour> ColourList(std::string_view text) {
-  std::vector<Colour> colours;
-  while (!text.empty()) {
-    const std::string_view item = TrimBlanks(GetListItem(text, ','));
-    if (!item.empty()) colours.push_back(ValueToColor(item));
-  }
-  return colours;
-}
-
 // "COLOUR,TEXT"; a colour in "rgb(...)" keeps its commas.
 LegendItem EntryOf(std::string_view value) {
   LegendItem item;
@@ -36,7 +27,7 @@ LegendItem EntryOf(std::string_view value) {
 LegendItem ColourBarOf(std::string_view value) {
   LegendItem item;
   item.What = LegendItem::ColourBar;
-  item.Colours = ColourList(GetArgument(value, ";"));
+  item.Colours = ReadColourList(GetArgument(value, ";"));
   item.Low = TrimBlanks(GetArgument(value, ";"));
   item.High = TrimBlanks(GetArgument(value, ";"));
   item.Text = TrimBlanks(value);

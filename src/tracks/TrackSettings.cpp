@@ -15,15 +15,6 @@ std::pair<double, double> ReadRange(std::string_view value) {
   return {a, ReadNumber(value)};
 }
 
-std::vector<Colour> ReadColours(std::string_view value) {
-  std::vector<Colour> out;
-  while (!value.empty()) {
-    const std::string_view item = TrimBlanks(GetListItem(value, ','));
-    if (!item.empty()) out.push_back(ValueToColor(item));
-  }
-  return out;
-}
-
 TrackRule ReadRule(std::string_view value) {
   TrackRule rule;
   rule.Min = ReadNumber(GetArgument(value, ","));
@@ -40,7 +31,7 @@ void ReadKey(TrackSettings& t, std::string_view key, std::string_view value) {
   if (key == "file") t.File = TrimBlanks(value);
   else if (key == "style") t.Style = TrackStyleOf(word).value_or(t.Style);
   else if (key == "column") t.Column = ReadInt(value);
-  else if (key == "palette") t.Palette.Colours = ReadColours(value);
+  else if (key == "palette") t.Palette.Colours = ReadColourList(value);
   else if (key == "palette.steps") t.Palette.Steps = std::max(0, ReadInt(value));
   else if (key == "scale") t.Scale = ReadRange(value);
   else if (key == "radius") t.Radius = ReadRange(value);
@@ -91,6 +82,15 @@ TrackSettings ReadTrackSettings(std::string_view text) {
     return true;
   });
   return t;
+}
+
+std::vector<Colour> ReadColourList(std::string_view value) {
+  std::vector<Colour> out;
+  while (!value.empty()) {
+    const std::string_view item = TrimBlanks(GetListItem(value, ','));
+    if (!item.empty()) out.push_back(ValueToColor(item));
+  }
+  return out;
 }
 
 }  // namespace orbisk

@@ -58,6 +58,10 @@ struct TrackSettings {
 // Reads the block's lines; unknown keys and values are ignored.
 TrackSettings ReadTrackSettings(std::string_view text);
 
+// "C1,C2,..." as colours; a colour in "rgb(...)" keeps its commas, empty
+// items are left out.
+std::vector<Colour> ReadColourList(std::string_view value);
+
 // The track's style word: histogram, heatmap, scatter, line, tiles, text or
 // links; empty for another word.
 std::optional<TrackStyle> TrackStyleOf(std::string_view word);
