@@ -402,6 +402,11 @@ int main(int argc, char** argv) {
            const QList<int> sizes = splitter->sizes();
            splitter->setSizes({sizes[0] - 10, sizes[1] + 10});
          }));
+  {  // the 10 MB text replaced by a short one
+    const QString path = dir.filePath(QStringLiteral("short.txt"));
+    if (!WriteFile(path, MarkerScript(100))) return 1;
+    ReportOpen("open a short script after the 10 MB one", TimeOpen(window, dialogs, path, 1));
+  }
   for (int i = 2; i < argc; ++i) {
     const QString path = QString::fromLocal8Bit(argv[i]);
     ReportOpen("open " + path.toStdString(), TimeOpen(window, dialogs, path, runs));
