@@ -129,6 +129,13 @@ void TargetArc(const ConnectorPlace& place, const Side& side, bool backwards, fl
   }
 }
 
+// Room for `more` points, growing as push_back would: one buffer takes the
+// outlines of many connectors.
+void Reserve(std::vector<CanvasPoint>& outline, std::size_t more) {
+  const std::size_t need = outline.size() + more;
+  if (need > outline.capacity()) outline.reserve(std::max(need, 2 * outline.capacity()));
+}
+
 CanvasPoint Between(const CanvasPoint& p, const CanvasPoint& q, double share) {
   return {RoundToInt(p.X + share * (static_cast<double>(q.X) - p.X)),
           RoundToInt(p.Y + share * (static_cast<double>(q.Y) - p.Y))};
@@ -159,7 +166,7 @@ struct Shape {
 void DrawTrapez(const Shape& shape, std::vector<CanvasPoint>& outline) {
   const ConnectorSettings& cs = shape.Settings;
   const ConnectorPoints& pt = shape.Pt;
-  outline.reserve(outline.size() + 205);
+  Reserve(outline, 205);
   outline.push_back(pt.S11);
   TargetArc(shape.Place, shape.Source, cs.Anchor1 != cs.Anchor2, shape.SourceRadius, outline);
   outline.push_back(pt.S12);
@@ -181,9 +188,8 @@ void DrawParabolic(Shape& shape, std::vector<CanvasPoint>& outline) {
   const ParabelCoefficients curve2 = CurveThrough(place, pt.S22, pt.P2, pt.S11);
   const CurveColumns& columns = place.Columns;
   const std::int64_t width = columns.High - columns.Low + 1;
-  outline.reserve(outline.size() + static_cast<std::size_t>(
-      105 + std::min(CurvePointCount(pt.S12, pt.s21), width) +
-      std::min(CurvePointCount(pt.S22, pt.S11), width)));
+  Reserve(outline, static_cast<std::size_t>(105 + std::min(CurvePointCount(pt.S12, pt.s21), width) +
+                                             std::min(CurvePointCount(pt.S22, pt.S11), width)));
   outline.push_back(pt.S11);
   outline.push_back(pt.S12);
   if (shape.Curves) AppendCurve(outline, pt.S12, pt.s21, curve1, columns);
@@ -223,7 +229,7 @@ void DrawBezierRibbon(const Shape& shape, std::vector<CanvasPoint>& outline) {
   const ConnectorSettings& cs = shape.Settings;
   const ConnectorPlace& place = shape.Place;
   const ConnectorPoints& pt = shape.Pt;
-  outline.reserve(outline.size() + 205 + (shape.Curves ? 512 : 0));
+  Reserve(outline, 205 + (shape.Curves ? 512 : 0));
   outline.push_back(pt.S11);
   TargetArc(place, shape.Source, cs.Anchor1 != cs.Anchor2, shape.SourceRadius, outline);
   outline.push_back(pt.S12);
