@@ -1,6 +1,7 @@
 #include "script/BlockAhead.h"
 
 #include <functional>
+#include <system_error>
 
 #include "model/FeatureTypes.h"
 #include "model/ScriptText.h"
@@ -35,7 +36,11 @@ bool StartsBlock(std::string_view line) {
 BlockAhead::BlockAhead(std::string_view text) : Text_(text) {
   if (text.size() < ShortestText || std::thread::hardware_concurrency() < 2) return;
   Chunks_.resize(text.size() / SmallestBlock / ChunkSize + 1);
-  Worker_ = std::thread([this] { Work(); });
+  try {
+    Worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the reader takes every block itself.
+  }
 }
 
 BlockAhead::~BlockAhead() {
