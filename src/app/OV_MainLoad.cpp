@@ -69,7 +69,8 @@ void TForm_Orbisk::ShowLoadingText(const QString& text, bool modified) {
   const QTextDocument& shown = *MemoScript_->document();
   Load_->Start(text, shown);
   LoadedModified_ = modified;
-  std::unique_ptr<QTextDocument> first = PlainDocument(shown.defaultFont(), shown.defaultTextOption());
+  std::unique_ptr<QTextDocument> first =
+      PlainDocument(shown.defaultFont(), shown.defaultTextOption());
   first->setPlainText(FirstLines(text));
   Highlighter_->setDocument(text.size() > MaxHighlightedChars ? nullptr : first.get());
   Recovery_->Watch(nullptr);

@@ -34,9 +34,10 @@ void RecoveryCopy::Watch(QTextDocument* document) {
   Document_ = document;
   Changed_ = document != nullptr && document->isModified();
   if (document == nullptr) return;
-  Watching_ = connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-    Changed_ = Changed_ || removed != 0 || added != 0;
-  });
+  Watching_ = connect(document, &QTextDocument::contentsChange, this,
+                      [this](int, int removed, int added) {
+                        Changed_ = Changed_ || removed != 0 || added != 0;
+                      });
 }
 
 void RecoveryCopy::Keep() {
