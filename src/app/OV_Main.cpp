@@ -145,7 +145,10 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   qApp->installEventFilter(this);
 }
 
-TForm_Orbisk::~TForm_Orbisk() { qApp->removeEventFilter(this); }
+TForm_Orbisk::~TForm_Orbisk() {
+  qApp->removeEventFilter(this);
+  MemoScript_->document()->disconnect(this);  // the editor outlives this part of the window
+}
 
 QToolButton* TForm_Orbisk::AddToolButton(QToolBar* bar, const char* name, const char* icon,
                                          const QString& hint) {
@@ -287,7 +290,6 @@ QWidget* TForm_Orbisk::BuildEditorPanel() {
   FindBar_ = new TFindBar(Editor_, EditorPanel_);
   column->addWidget(FindBar_);
   Highlighter_ = new ScriptHighlighter(MemoScript_->document());
-  Highlighter_->setParent(MemoScript_);  // it outlives the documents the editor shows
 
   column->addWidget(BBUpdate_);
   return EditorPanel_;

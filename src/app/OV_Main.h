@@ -23,6 +23,7 @@ class QPushButton;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
+class QTextDocument;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -169,6 +170,7 @@ class TForm_Orbisk final : public QMainWindow {
   void FillEditor(const QString& text, bool modified);
   void ShowLoadingText(const QString& text, bool modified);
   void ShowLoadedText();
+  void ShowDocument(std::unique_ptr<QTextDocument> document, qsizetype chars);
   void WatchDocument();
   void ScriptEdited(int position, int removed, int added);
   void NameScriptFile(const QString& fileName);

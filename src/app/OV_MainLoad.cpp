@@ -72,9 +72,8 @@ void TForm_Orbisk::ShowLoadingText(const QString& text, bool modified) {
   std::unique_ptr<QTextDocument> first =
       PlainDocument(shown.defaultFont(), shown.defaultTextOption());
   first->setPlainText(FirstLines(text));
-  Highlighter_->setDocument(text.size() > MaxHighlightedChars ? nullptr : first.get());
   Recovery_->Watch(nullptr);
-  Editor_->ReplaceDocument(first.release());
+  ShowDocument(std::move(first), text.size());
   Editor_->setReadOnly(true);
   LoadingNote_->show();
 }
@@ -95,10 +94,18 @@ void TForm_Orbisk::ShowLoadedText() {
     return;
   }
   document->setModified(LoadedModified_);
-  Highlighter_->setDocument(text.size() > MaxHighlightedChars ? nullptr : document.get());
-  Editor_->ReplaceDocument(document.release());
+  ShowDocument(std::move(document), text.size());
   WatchDocument();
   Live_->Edited();  // as when the text is typed into the editor's own document
+}
+
+// The highlighter is a child of the document shown, so that it goes with it:
+// freed on its own, it would clear the formats of every line, which counts
+// as an edit.
+void TForm_Orbisk::ShowDocument(std::unique_ptr<QTextDocument> document, qsizetype chars) {
+  Highlighter_->setDocument(chars > MaxHighlightedChars ? nullptr : document.get());
+  Highlighter_->setParent(document.get());
+  Editor_->ReplaceDocument(document.release());
 }
 
 // The live update and the recovery copy follow the edits of the document
