@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <new>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "model/LargeMemory.h"
 
 namespace orbisk {
 namespace {
@@ -64,21 +64,6 @@ bool ReadChunks(Read read, std::size_t limit, std::string& bytes, FileFault& fau
   }
 }
 
-// Room for a large text is taken in huge pages where the system allows it:
-// taking 256 MiB a 4 KiB page at a time was most of the time spent reading.
-void AdviseHugePages(const std::string& bytes) {
-#ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t Huge = std::uintptr_t{2} << 20;
-  if (bytes.capacity() < 4 * Huge) return;
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t from = (begin + Huge - 1) & ~(Huge - 1);
-  const std::uintptr_t to = (begin + bytes.capacity()) & ~(Huge - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-  (void)bytes;
-#endif
-}
-
 // A size reported up front spares copying the text as it grows; the limit is
 // still kept as the bytes arrive. A stream reports none: room for up to
 // `StreamRoom` bytes is set aside at once (address space; pages are taken
@@ -93,11 +78,10 @@ void ReserveFor(int fd, std::size_t limit, std::string& bytes) {
     room = std::min(static_cast<std::size_t>(status.st_size), limit);
   }
   try {
-    bytes.reserve(bytes.size() + room + 1);
+    ReserveLarge(bytes, bytes.size() + room + 1);
   } catch (const std::bad_alloc&) {
     return;  // grown as the bytes come instead
   }
-  AdviseHugePages(bytes);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "script/BlockCollect.h"
 
+#include "model/LargeMemory.h"
 #include "model/ScriptText.h"
 #include "script/ReadProblems.h"
 #include "script/Reading.h"
@@ -81,7 +82,7 @@ std::string CollectBlock(Reading& r, bool heatMap) {
   std::string list;
   if (r.Rest == nullptr) return list;
   std::string_view& rest = *r.Rest;
-  list.reserve(ListSizeHint(rest));
+  ReserveLarge(list, ListSizeHint(rest));
   std::string substituted;
   const SourceRef start = r.S.Reader.Position;
   bool closed = false;
