@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::size_t Chunk = std::size_t{1} << 16;
 
-std::string TooLargeText(std::size_t limit) {
-  return "it holds more than " + std::to_string(limit) + " bytes";
-}
-
 // Doubles the capacity for `more` bytes, but never beyond `most`: a stream
 // that stops at the limit holds the limit, not twice it.
 void Grow(std::string& bytes, std::size_t most, std::size_t more) {
@@ -86,6 +82,10 @@ void ReserveFor(int fd, std::size_t limit, std::string& bytes) {
 
 }  // namespace
 
+std::string TooLargeText(std::size_t limit) {
+  return "it holds more than " + std::to_string(limit) + " bytes";
+}
+
 std::string NotRegularText(unsigned mode) {
   if (S_ISREG(mode)) return {};
   if (S_ISDIR(mode)) return "it is a folder";
@@ -95,35 +95,43 @@ std::string NotRegularText(unsigned mode) {
   return "it is not a regular file";
 }
 
-bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes,
-                     FileFault& fault) {
+int OpenRegularFile(const std::string& path, FileFault& fault) {
   // The type is checked before opening (opening a device may act on it) and
   // again on the open file, which is opened without blocking in case the
   // name was replaced by a FIFO in between.
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) {
     fault = {false, std::strerror(errno)};
-    return false;
+    return -1;
   }
   if (!S_ISREG(status.st_mode)) {
     fault = {false, NotRegularText(status.st_mode)};
-    return false;
+    return -1;
   }
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     fault = {false, std::strerror(errno)};
-    return false;
+    return -1;
   }
-  bool ok = false;
   if (fstat(fd, &status) != 0) {
     fault = {false, std::strerror(errno)};
   } else if (!S_ISREG(status.st_mode)) {
     fault = {false, NotRegularText(status.st_mode)};
   } else {
-    ReserveFor(fd, limit, bytes);
-    ok = ReadChunks([fd](char* to, std::size_t n) { return static_cast<long>(::read(fd, to, n)); },
-                    limit, bytes, fault);
+    return fd;
   }
+  close(fd);
+  return -1;
+}
+
+bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes,
+                     FileFault& fault) {
+  const int fd = OpenRegularFile(path, fault);
+  if (fd < 0) return false;
+  ReserveFor(fd, limit, bytes);
+  const bool ok = ReadChunks(
+      [fd](char* to, std::size_t n) { return static_cast<long>(::read(fd, to, n)); }, limit,
+      bytes, fault);
   close(fd);
   return ok;
 }

@@ -1,5 +1,6 @@
 #include "model/ScriptText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -68,6 +69,21 @@ std::string_view GetArgument(std::string_view& hs, std::string_view divider) {
   }
   const std::string_view before = hs.substr(0, at);
   hs.remove_prefix(at + divider.size());
+  return before;
+}
+
+std::string_view GetListLine(std::string_view& hs) {
+  // Both searches go a window at a time, so that neither runs far past the
+  // other's find: a list of a million lines stays linear.
+  constexpr std::size_t Window = 4096;
+  std::size_t at = hs.size();
+  for (std::size_t from = 0; from < hs.size() && at == hs.size(); from += Window) {
+    const std::string_view window = hs.substr(from, Window);
+    const std::size_t found = std::min(window.find('|'), window.find('\n'));
+    if (found != std::string_view::npos) at = from + found;
+  }
+  const std::string_view before = hs.substr(0, at);
+  hs = at < hs.size() ? hs.substr(at + 1) : std::string_view();
   return before;
 }
 

@@ -78,6 +78,41 @@ std::size_t ListSizeHint(std::string_view rest) {
   return (end == std::string_view::npos ? rest.size() : end) + 1;
 }
 
+namespace {
+
+bool Within(std::string_view part, std::string_view whole) {
+  return !whole.empty() && part.data() >= whole.data() &&
+         part.data() + part.size() <= whole.data() + whole.size();
+}
+
+// A line kept as it lies reads as AddSeriesLine's copy of it would.
+bool KeptAsItLies(const Reading& r, std::string_view line) {
+  return TrimBlanks(line).size() == line.size() && !StartsWith(line, "#") &&
+         (r.Substitute == nullptr || line.find('$') == std::string_view::npos);
+}
+
+}  // namespace
+
+std::string_view LastingBlock(Reading& r) {
+  if (r.Rest == nullptr || r.Rest->empty() || !Within(*r.Rest, r.S.LastingText)) return {};
+  std::string_view rest = *r.Rest;
+  const char* const begin = rest.data();
+  const char* end = begin;
+  std::int32_t lines = 0;
+  bool closed = false;
+  while (!rest.empty() && !closed) {
+    const std::string_view line = GetArgument(rest, "\n");
+    if (!KeptAsItLies(r, line)) return {};
+    ++lines;
+    closed = StartsWith(line, "//");
+    end = rest.data() != nullptr ? rest.data() : line.data() + line.size();
+  }
+  if (!closed) NoteUnclosedBlock(r.S, r.S.Reader.Position);
+  r.S.Reader.Position.Line += lines;
+  *r.Rest = rest;
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 std::string CollectBlock(Reading& r, bool heatMap) {
   std::string list;
   if (r.Rest == nullptr) return list;

@@ -8,7 +8,7 @@ namespace orbisk {
 
 bool BlockLines::Next(std::string_view& line) {
   while (!Rest_.empty()) {
-    line = TrimBlanks(GetArgument(Rest_, "|"));
+    line = TrimBlanks(GetListLine(Rest_));
     if (!line.empty()) return true;
   }
   return false;
