@@ -67,6 +67,12 @@ inline constexpr std::int64_t MaxConvertedTextInEditor = std::int64_t{8} << 20;
 inline constexpr std::int32_t MaxIncludeDepth = 16;
 inline constexpr std::int64_t MaxIncludesPerReading = 10000;
 inline constexpr std::int64_t MaxIncludedBytes = std::int64_t{1} << 30;
+// Bytes of include files read inside an include cycle (a file whose text is
+// that of a file being read, and everything read within it) in one reading:
+// a few thousand cheap cycle lines still run to the other limits, while a
+// small file of features that includes itself costs what a 2 MiB script does
+// instead of being multiplied ten thousand times.
+inline constexpr std::int64_t MaxIncludeCycleBytes = std::int64_t{1} << 21;
 // Variables: the length of a line after pasting, and the bytes that pasting,
 // the variable stack and dumps may copy in one reading (a variable that pastes
 // itself doubles a line with every use).

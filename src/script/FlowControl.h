@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/KaryotypeKeys.h"
 
@@ -20,6 +21,9 @@ struct ReadingRun {
   std::int32_t Texts = 0;   // texts read so far besides the first (SourceRef::Text)
   std::int64_t Includes = 0;
   std::int64_t IncludedBytes = 0;
+  std::vector<std::size_t> OpenTexts;  // hashes of the include files being read
+  std::int32_t CycleDepth = 0;         // of those, the ones read inside a cycle
+  std::int64_t CycleBytes = 0;         // include bytes read inside cycles
   std::int64_t VariableWork = 0;  // bytes copied by pasting, the stack and dumps
   std::int64_t SegmentsMade = 0;  // bands and segments that lines asked for
   bool Failed = false;
@@ -36,6 +40,7 @@ enum LimitLog : unsigned {
   VariableWorkLogged = 16,
   StackLogged = 32,
   SegmentsMadeLogged = 64,
+  CycleBytesLogged = 128,
 };
 
 // Writes `line` to the log the first time this limit is met in the run.

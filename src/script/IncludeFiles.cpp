@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "model/FileBytes.h"
 #include "model/Limits.h"
@@ -36,6 +38,27 @@ bool WithinIncludeLimits(Reading& r, std::string_view name) {
     return false;
   }
   return true;
+}
+
+// An include whose text is that of a file being read goes round a cycle
+// (whatever its name); it and everything read within it count against the
+// cycle budget. False (with one log line) when it is not to be read.
+bool WithinCycleBudget(Reading& r, std::string_view name, std::size_t text, std::size_t bytes,
+                       bool& inCycle) {
+  ReadingRun& run = *r.Run;
+  inCycle = run.CycleDepth > 0 ||
+            std::find(run.OpenTexts.begin(), run.OpenTexts.end(), text) != run.OpenTexts.end();
+  if (!inCycle) return true;
+  if (run.CycleBytes + static_cast<std::int64_t>(bytes) <= MaxIncludeCycleBytes) {
+    run.CycleBytes += static_cast<std::int64_t>(bytes);
+    return true;
+  }
+  LogLimitOnce(r, CycleBytesLogged,
+               "Limit: inc=" + std::string(name) +
+                   " not read: include files read within include cycles (a file included "
+                   "while it is being read) exceed " +
+                   std::to_string(MaxIncludeCycleBytes) + " bytes in one reading");
+  return false;
 }
 
 void ReportMissing(Reading& r, std::string_view what, std::string_view name,
@@ -101,7 +124,16 @@ bool LoadReadFile(Reading& r, std::string_view what, std::string_view name, std:
 
 void ReadInclude(Reading& r, std::string_view name) {
   std::string bytes, path;
-  if (LoadReadFile(r, "include file", name, bytes, path)) ReadNested(r, path, bytes);
+  if (!LoadReadFile(r, "include file", name, bytes, path)) return;
+  const std::size_t text = std::hash<std::string>{}(bytes);
+  bool inCycle = false;
+  if (!WithinCycleBudget(r, name, text, bytes.size(), inCycle)) return;
+  ReadingRun& run = *r.Run;
+  run.OpenTexts.push_back(text);
+  run.CycleDepth += inCycle ? 1 : 0;
+  ReadNested(r, path, bytes);
+  run.CycleDepth -= inCycle ? 1 : 0;
+  run.OpenTexts.pop_back();
 }
 
 }  // namespace orbisk

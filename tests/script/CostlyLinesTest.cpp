@@ -73,13 +73,14 @@ TEST_F(CostlyLines, MakingBandsAndSegmentsHasABudget) {
 // thousand include files in all, cut off by the include limits.
 class CostlyIncludes : public CostlyLines {
  protected:
-  double SecondsToReadSelfIncluding(const std::string& body, bool& read) {
+  double SecondsToReadSelfIncluding(const std::string& body, bool& read,
+                                    const std::string& before = "") {
     const fs::path folder =
         fs::path(testing::TempDir()) / ("orbisk-costly-lines-" + std::to_string(getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "self.txt") << body << "inc=self.txt\ninc=self.txt\n";
     S.ScriptFolder = folder.string();
-    const double seconds = SecondsToRead("inc=self.txt", read);
+    const double seconds = SecondsToRead(before + "inc=self.txt", read);
     fs::remove_all(folder);
     return seconds;
   }
@@ -111,6 +112,24 @@ TEST_F(CostlyIncludes, IncludeCyclesThatUseAHugeBandEndInTime) {
     EXPECT_TRUE(read);
     EXPECT_EQ(S.Graph.BandNum, 2);
   }
+}
+
+// Forty features a file: ten thousand include files stored 4 * 10^5 of
+// them (seconds to read and to draw); the budget of include cycles keeps
+// what 2 MiB of the file hold.
+TEST_F(CostlyIncludes, ASelfIncludingScriptOfFeaturesStoresWhatTheCycleBudgetReads) {
+  std::string features;
+  for (int i = 0; i < 20; ++i) {
+    features += "feature=type:marker;data:" + std::to_string(i) + ",20,3\n";
+    features += "feature=type:text;data:" + std::to_string(i) + ",40,label\n";
+  }
+  const std::string layout = "graph.bandnum=1\nband=band:1\nband.segmentnumber=1\nsegment=segment:1\n";
+  bool read = false;
+  EXPECT_LT(SecondsToReadSelfIncluding(features, read, layout), Budget);
+  EXPECT_TRUE(read);
+  const std::int64_t fileBytes = static_cast<std::int64_t>(features.size()) + 26;
+  EXPECT_LE(Seg(1, 1).IndicatorNum, (1 + MaxIncludeCycleBytes / fileBytes) * 40);
+  EXPECT_GT(Seg(1, 1).IndicatorNum, MaxIncludeCycleBytes / fileBytes * 40);
 }
 
 // Many bands, all given the most segments a band may have: the graph's own

@@ -75,6 +75,8 @@ TEST(ResolveInclude, AgainstAFolder) {
     const char* Name;
     const char* Path;
   };
+  std::string again;  // 2.5 MiB read one file after another
+  for (int i = 0; i < 40; ++i) again += "inc=data.txt\n";
   const Case cases[] = {
       {"", "a.txt", "a.txt"},
       {"", "Sub/A.txt", "Sub/A.txt"},
@@ -96,6 +98,8 @@ TEST_F(IncludeTest, AMissingFileEndsTheWholeReading) {
     const char* Lines;
     const char* Named;
   };
+  std::string again;  // 2.5 MiB read one file after another
+  for (int i = 0; i < 40; ++i) again += "inc=data.txt\n";
   const Case cases[] = {
       {"pen.width=1\ninc=Missing.TXT\npen.width=4", "\"Missing.TXT\""},
       {"pen.width=1\ninc=outer.txt\npen.width=4", "\"Missing.TXT\""},
@@ -131,6 +135,52 @@ TEST_F(IncludeTest, CyclesEnd) {
   EXPECT_EQ(LogCount("Limit: inc=twice.txt not read: includes nest deeper than 16"), 1u);
   EXPECT_EQ(LogCount("Limit: inc=twice.txt not read: more than 10000 include files in one reading"),
             1u);
+}
+
+// `text` and a comment line that makes it 64 KiB long: 32 such files fill
+// the budget of include cycles.
+std::string SixtyFourKiB(const std::string& text) {
+  return text + "#" + std::string(65536 - text.size() - 2, 'x') + "\n";
+}
+
+// A file read again while it is being read, under its own name or another,
+// and all it reads then count against the cycle budget; a file read again
+// after it ended does not.
+TEST_F(IncludeTest, CyclesStopAtTheBytesTheyRead) {
+  const std::string twice = SixtyFourKiB("variables.dump\ninc=a.txt\ninc=b.txt\n");
+  Files.Write("a.txt", twice);
+  Files.Write("b.txt", twice);
+  Files.Write("self.txt", SixtyFourKiB("variables.dump\ninc=self.txt\ninc=self.txt\n"));
+  Files.Write("data.txt", SixtyFourKiB("variables.dump\n"));
+  Files.Write("loop.txt", "inc=data.txt\ninc=loop.txt\ninc=loop.txt\n");
+  const std::string limit =
+      "not read: include files read within include cycles (a file included while it is being "
+      "read) exceed 2097152 bytes in one reading";
+  struct Case {
+    std::string Lines;
+    std::size_t Dumps;
+    const char* Stopped;  // the include named by the limit line, if any
+  };
+  std::string again;  // 2.5 MiB read one file after another
+  for (int i = 0; i < 40; ++i) again += "inc=data.txt\n";
+  const Case cases[] = {
+      {"inc=self.txt", 33, "self.txt"},  // read once, then 32 times in the cycle
+      {"inc=a.txt", 33, "a.txt"},        // the same text under two names
+      {"inc=loop.txt", 32, "data.txt"},  // once, then 31 times with loop.txt's 39 bytes each
+      {again, 40, nullptr},
+  };
+  for (const Case& c : cases) {
+    Log.Lines.clear();
+    ASSERT_TRUE(Read(c.Lines)) << c.Lines;
+    EXPECT_EQ(LogCount("Variable's dump:"), c.Dumps) << c.Lines;
+    const auto cut = std::count_if(Log.Lines.begin(), Log.Lines.end(), [&](const std::string& l) {
+      return l.find(limit) != std::string::npos;
+    });
+    EXPECT_EQ(cut, c.Stopped == nullptr ? 0 : 1) << c.Lines;
+    if (c.Stopped != nullptr) {
+      EXPECT_EQ(LogCount("Limit: inc=" + std::string(c.Stopped) + " " + limit), 1u) << c.Lines;
+    }
+  }
 }
 
 // A FIFO nobody writes to or a device named by an include is refused at
