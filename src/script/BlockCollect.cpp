@@ -2,6 +2,7 @@
 
 #include "model/LargeMemory.h"
 #include "model/ScriptText.h"
+#include "script/BlockAhead.h"
 #include "script/ReadProblems.h"
 #include "script/Reading.h"
 
@@ -91,6 +92,26 @@ bool KeptAsItLies(const Reading& r, std::string_view line) {
          (r.Substitute == nullptr || line.find('$') == std::string_view::npos);
 }
 
+// Takes lines off `rest` into `list` up to and including the closing line;
+// `prepare(line, buffer)` sees each line first (it may paste variables into
+// `buffer` and point the line there) and returns false to give up. Returns
+// whether a closing line was met.
+template <class Prepare>
+bool CollectLines(std::string_view& rest, bool heatMap, std::string& list, Prepare&& prepare) {
+  ReserveLarge(list, ListSizeHint(rest));
+  std::string substituted;
+  bool closed = false;
+  while (!rest.empty() && !closed) {
+    std::string_view line = GetArgument(rest, "\n");
+    if (!prepare(line, substituted)) return false;
+    line = TrimBlanks(line);
+    closed = heatMap ? AddHeatMapLine(list, line) : AddSeriesLine(list, line);
+  }
+  // A block closed early (by a pasted "//") must not keep the whole hint.
+  if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
+  return closed;
+}
+
 }  // namespace
 
 std::string_view LastingBlock(Reading& r) {
@@ -117,25 +138,34 @@ std::string CollectBlock(Reading& r, bool heatMap) {
   std::string list;
   if (r.Rest == nullptr) return list;
   std::string_view& rest = *r.Rest;
-  ReserveLarge(list, ListSizeHint(rest));
-  std::string substituted;
-  const SourceRef start = r.S.Reader.Position;
-  bool closed = false;
-  while (!rest.empty() && !closed) {
-    std::string_view line = GetArgument(rest, "\n");
-    ++r.S.Reader.Position.Line;
-    if (r.Substitute != nullptr && line.find('$') != std::string_view::npos) {
-      substituted.assign(line);
-      r.Substitute(r, substituted);
-      line = substituted;
+  SourceRef& position = r.S.Reader.Position;
+  if (!heatMap && r.Ahead != nullptr) {
+    if (const std::int32_t lines = r.Ahead->Take(rest, list)) {
+      position.Line += lines;
+      return list;
     }
-    line = TrimBlanks(line);
-    closed = heatMap ? AddHeatMapLine(list, line) : AddSeriesLine(list, line);
   }
+  const SourceRef start = position;
+  const bool closed = CollectLines(rest, heatMap, list, [&r, &position](std::string_view& line,
+                                                                        std::string& buffer) {
+    ++position.Line;
+    if (r.Substitute != nullptr && line.find('$') != std::string_view::npos) {
+      buffer.assign(line);
+      r.Substitute(r, buffer);
+      line = buffer;
+    }
+    return true;
+  });
   if (!closed) NoteUnclosedBlock(r.S, start);
-  // A block closed early (by a pasted "//") must not keep the whole hint.
-  if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
   return list;
+}
+
+bool CollectPlainBlock(std::string_view& rest, std::string& list, std::int32_t& lines) {
+  lines = 0;
+  return CollectLines(rest, false, list, [&lines](std::string_view& line, std::string&) {
+    ++lines;
+    return line.find('$') == std::string_view::npos;
+  });
 }
 
 }  // namespace orbisk
