@@ -1,5 +1,7 @@
 #include "script/BlockAhead.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <system_error>
 
@@ -24,10 +26,15 @@ constexpr std::size_t LongestBlock = 1 << 16;
 // start blocks are left to the reader.
 bool StartsBlock(std::string_view line) {
   constexpr std::string_view Prefix = "feature=type:";
-  if (line.size() <= Prefix.size() || line.size() > Prefix.size() + 16) return false;
-  const std::string word = LowerAscii(line);
-  if (word.compare(0, Prefix.size(), Prefix) != 0) return false;
-  const FeatureType* type = FindFeatureWord(std::string_view(word).substr(Prefix.size()));
+  constexpr std::size_t Longest = Prefix.size() + 16;
+  if (line.size() <= Prefix.size() || line.size() > Longest) return false;
+  std::array<char, Longest> lowered;
+  std::transform(line.begin(), line.end(), lowered.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  const std::string_view word(lowered.data(), line.size());
+  if (!word.starts_with(Prefix)) return false;
+  const FeatureType* type = FindFeatureWord(word.substr(Prefix.size()));
   return type != nullptr && type->Block && type->LineForm == BlockLineForm::AsWritten;
 }
 

@@ -539,13 +539,19 @@ TEST_F(MainWindow, ToolBoxButtonHidesAndShowsTheToolPages) {
 // on the text meanwhile waits for the whole and uses it; afterwards the
 // editor holds exactly the file's text as a freshly opened file. The band's
 // colour is on the last line, out of sight of the first lines.
-TEST_F(MainWindow, LongScriptLoadsAsideAndWhatActsMeanwhileUsesTheWholeText) {
+QString LongRedBand() {
   QString text = QStringLiteral("qx-orbisk\ngraph.bandnum=1\nband=band:1\n");
   for (int i = 0; text.size() <= TForm_Orbisk::BackgroundLoadChars; ++i)
     text += QStringLiteral("# line %1 of a long script, \u00e4\u00df\U0001F600\n").arg(i);
-  text += QStringLiteral("band.color=red");
+  return text + QStringLiteral("band.color=red");
+}
+
+QByteArray ScriptBytes(const QString& text) { return text.toUtf8().replace("\n", "\r\n") + "\r\n"; }
+
+TEST_F(MainWindow, LongScriptLoadsAsideAndWhatActsMeanwhileUsesTheWholeText) {
+  const QString text = LongRedBand();
   const QString path = Path("long.txt");
-  const QByteArray bytes = text.toUtf8().replace("\n", "\r\n") + "\r\n";
+  const QByteArray bytes = ScriptBytes(text);
   {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -594,6 +600,7 @@ TEST_F(MainWindow, LongScriptLoadsAsideAndWhatActsMeanwhileUsesTheWholeText) {
     EXPECT_TRUE(text.startsWith(Editor()->toPlainText() + "\n")) << c.Name;
     Editor()->setFocus();
     c.Act();
+    QApplication::processEvents();  // the build's own news comes late
     EXPECT_FALSE(Window->LoadingScript()) << c.Name;
     EXPECT_TRUE(Editor()->toPlainText() == c.Text) << c.Name;
     EXPECT_FALSE(Editor()->isReadOnly()) << c.Name;
@@ -605,6 +612,25 @@ TEST_F(MainWindow, LongScriptLoadsAsideAndWhatActsMeanwhileUsesTheWholeText) {
     EXPECT_TRUE(Editor()->toPlainText() == text) << c.Name;
   }
   EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+// orbisk FILE with a long script: the window goes on at once and draws the
+// whole script once it is in.
+TEST_F(MainWindow, LongScriptNamedAtStartRendersOnceItIsIn) {
+  const QString path = Path("long.txt");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ScriptBytes(LongRedBand()));
+  }
+  ASSERT_TRUE(Window->LoadAndRender(path));
+  EXPECT_TRUE(Window->LoadingScript());
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 255, 255));
+  const Watchdog watchdog(60);
+  while (Window->LoadingScript()) QTest::qWait(5);
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
+  EXPECT_TRUE(Editor()->toPlainText() == LongRedBand());
+  EXPECT_FALSE(Editor()->document()->isModified());
 }
 
 TEST_F(MainWindow, ToolButtonsOpenANewToolWindowEachPress) {
