@@ -102,8 +102,10 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   Session_.Problems = &Problems_;
   Load_ = new DocumentBuild(this);
   connect(Load_, &DocumentBuild::Finished, this, [this] {
-    if (!Load_->Ended()) return;  // of a build taken already; the next one is on its way
-    ShowLoadedText();
+    // Late news of a build a command has taken already, or one of an older
+    // build while the next one still runs: nothing to show.
+    if (!Load_->Ended()) return;
+    WaitForScriptText();
     if (std::exchange(UpdateWhenLoaded_, false)) Update();
   });
   QPalette colours = palette();

@@ -82,6 +82,7 @@ void TForm_Orbisk::WaitForScriptText() {
   if (Load_->Pending()) ShowLoadedText();
 }
 
+// Only while a build is pending (WaitForScriptText).
 void TForm_Orbisk::ShowLoadedText() {
   const QString text = Load_->Text();
   std::unique_ptr<QTextDocument> document = Load_->Take();

@@ -600,6 +600,7 @@ TEST_F(MainWindow, LongScriptLoadsAsideAndWhatActsMeanwhileUsesTheWholeText) {
     EXPECT_TRUE(text.startsWith(Editor()->toPlainText() + "\n")) << c.Name;
     Editor()->setFocus();
     c.Act();
+    QApplication::processEvents();  // the build's own news comes late
     EXPECT_FALSE(Window->LoadingScript()) << c.Name;
     EXPECT_TRUE(Editor()->toPlainText() == c.Text) << c.Name;
     EXPECT_FALSE(Editor()->isReadOnly()) << c.Name;
