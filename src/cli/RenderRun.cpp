@@ -158,7 +158,8 @@ std::string ExportKind(const ExportSettings& settings, const Picture& picture) {
   return settings.Raw ? "as rendered" : "smoothed";
 }
 
-int WritePicture(const CliOptions& options, const Session& session, Picture& picture,
+// `spare`: the session is thrown away afterwards, so the export may draw on it.
+int WritePicture(const CliOptions& options, Session& session, bool spare, Picture& picture,
                  const RunStreams& streams) {
   const std::string size = std::to_string(picture.Width()) + " x " +
                            std::to_string(picture.Height());
@@ -170,7 +171,9 @@ int WritePicture(const CliOptions& options, const Session& session, Picture& pic
                                 options.Raw};
   const QString path = QString::fromLocal8Bit(options.Output.c_str());
   QString error;
-  if (!ExportPicture(session, picture, path, settings, error)) {
+  const bool written = spare ? ExportPictureOnce(session, picture, path, settings, error)
+                             : ExportPicture(session, picture, path, settings, error);
+  if (!written) {
     streams.Err << Program << ": cannot write " << options.Output << ": "
                 << error.toStdString() << '\n';
     return 2;
@@ -232,7 +235,7 @@ int RunRender(const CliOptions& options, RunStreams streams) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
     return 2;
   }
-  int status = WritePicture(options, drawn ? *drawn : session, picture, streams);
+  int status = WritePicture(options, drawn ? *drawn : session, drawn.has_value(), picture, streams);
   if (!options.SaveGraph.empty())
     status = std::max(status, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
   return status == 0 && options.Strict && problemCount > 0 ? 3 : status;
