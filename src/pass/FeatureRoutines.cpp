@@ -143,7 +143,7 @@ void DrawBarSeriesFeature(const FeatureCall& call) {
 void DrawXYSeriesFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  PlotLineSeries(TrackCallOf(call, *f), f->List);
+  PlotLineSeries(TrackCallOf(call, *f), ListOf(*f));
 }
 
 void DrawConnectorFeature(const FeatureCall& call) {

@@ -1,5 +1,6 @@
 #include "script/BlockCollect.h"
 
+#include "model/LargeMemory.h"
 #include "model/ScriptText.h"
 #include "script/BlockAhead.h"
 #include "script/ReadProblems.h"
@@ -80,13 +81,24 @@ std::size_t ListSizeHint(std::string_view rest) {
 
 namespace {
 
+bool Within(std::string_view part, std::string_view whole) {
+  return !whole.empty() && part.data() >= whole.data() &&
+         part.data() + part.size() <= whole.data() + whole.size();
+}
+
+// A line kept as it lies reads as AddSeriesLine's copy of it would.
+bool KeptAsItLies(const Reading& r, std::string_view line) {
+  return TrimBlanks(line).size() == line.size() && !StartsWith(line, "#") &&
+         (r.Substitute == nullptr || line.find('$') == std::string_view::npos);
+}
+
 // Takes lines off `rest` into `list` up to and including the closing line;
 // `prepare(line, buffer)` sees each line first (it may paste variables into
 // `buffer` and point the line there) and returns false to give up. Returns
 // whether a closing line was met.
 template <class Prepare>
 bool CollectLines(std::string_view& rest, bool heatMap, std::string& list, Prepare&& prepare) {
-  list.reserve(ListSizeHint(rest));
+  ReserveLarge(list, ListSizeHint(rest));
   std::string substituted;
   bool closed = false;
   while (!rest.empty() && !closed) {
@@ -101,6 +113,26 @@ bool CollectLines(std::string_view& rest, bool heatMap, std::string& list, Prepa
 }
 
 }  // namespace
+
+std::string_view LastingBlock(Reading& r) {
+  if (r.Rest == nullptr || r.Rest->empty() || !Within(*r.Rest, r.S.LastingText)) return {};
+  std::string_view rest = *r.Rest;
+  const char* const begin = rest.data();
+  const char* end = begin;
+  std::int32_t lines = 0;
+  bool closed = false;
+  while (!rest.empty() && !closed) {
+    const std::string_view line = GetArgument(rest, "\n");
+    if (!KeptAsItLies(r, line)) return {};
+    ++lines;
+    closed = StartsWith(line, "//");
+    end = rest.data() != nullptr ? rest.data() : line.data() + line.size();
+  }
+  if (!closed) NoteUnclosedBlock(r.S, r.S.Reader.Position);
+  r.S.Reader.Position.Line += lines;
+  *r.Rest = rest;
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
 
 std::string CollectBlock(Reading& r, bool heatMap) {
   std::string list;

@@ -16,6 +16,13 @@ struct Reading;
 // A heat map tags its lines by key ("PAL=", "RD3=", ...).
 std::string CollectBlock(Reading& r, bool heatMap);
 
+// The same block kept where it lies, when its lines need no change: they
+// lie in the session's lasting text, are trimmed, and none is a "#" line or
+// holds a "$" to substitute. The lines are taken as CollectBlock takes them
+// and returned with their "\n" ends. Otherwise nothing is taken and the
+// result has no data (nullptr).
+std::string_view LastingBlock(Reading& r);
+
 // CollectBlock of a block whose lines are kept as written, away from any
 // reading: takes its lines off `rest` into `list` and counts them in
 // `lines`. False (and `list` of no use) when a line holds "$" (variables

@@ -6,6 +6,7 @@
 #include "FeatureFixture.h"
 #include "model/ScriptText.h"
 #include "script/BlockCollect.h"
+#include "script/SaveScript.h"
 
 namespace orbisk {
 namespace {
@@ -32,6 +33,69 @@ TEST_F(FeatureTest, BlocksCollectTheirLinesUpToTheClosingLine) {
     ASSERT_EQ(stored.size(), 1u) << lines;
     EXPECT_EQ(stored[0].Feature.List, list) << lines;
     EXPECT_EQ(fresh.Reader.ThePenColor, Red) << lines;  // the swallowed line did nothing
+  }
+}
+
+std::vector<std::string_view> ListLines(std::string_view rest) {
+  std::vector<std::string_view> lines;
+  while (!rest.empty()) lines.push_back(GetListLine(rest));
+  return lines;
+}
+
+// An XY series read from a text that lasts is kept where it lies when its
+// lines need no change; either way its lines read, draw and are written back
+// as the copy's, and the reader goes on after the same line.
+TEST_F(FeatureTest, SeriesKeptWhereTheyLieReadAsTheirCopies) {
+  const std::pair<const char*, bool> cases[] = {
+      {"ydata=1;2\nmarker.size=2\n//\npen.color=lime\nfeature=type:arc;1,2,3", true},
+      {"ydata=1;2|xdata=3;4\n\n\nline.show=false\n// end\nfeature=type:arc;1,2,3", true},
+      {"ydata=1;2\n//", true},
+      {"ydata=1;2\npen.color=lime\n", true},  // unclosed, to the end
+      {"ydata=1;2\npen.color=lime", true},
+      {"", false},
+      {"  ydata=1;2\n//\nfeature=type:arc;1,2,3", false},  // trimmed in the copy
+      {"ydata=1;2 \n//\nfeature=type:arc;1,2,3", false},
+      {"ydata=1;2\n# note\n//\nfeature=type:arc;1,2,3", false},
+      {"ydata=$1\n//\nfeature=type:arc;1,2,3", false},
+  };
+  for (const auto& [lines, kept] : cases) {
+    const std::string text =
+        std::string("qx-orbisk\ndefine=$1:5;6\n") + Setup + "feature=type:xyseries\n" + lines;
+    Session copied, lasting;
+    lasting.LastingText = text;
+    ASSERT_TRUE(ParseGraph(copied, text));
+    ASSERT_TRUE(ParseGraph(lasting, text));
+    const auto a = Features(copied), b = Features(lasting);
+    ASSERT_EQ(a.size(), b.size()) << lines;
+    EXPECT_EQ(b[0].Feature.LastingList.data() != nullptr, kept) << lines;
+    if (kept) EXPECT_TRUE(b[0].Feature.List.empty()) << lines;
+    EXPECT_EQ(ListLines(ListOf(a[0].Feature)), ListLines(ListOf(b[0].Feature))) << lines;
+    EXPECT_EQ(SaveScript(copied), SaveScript(lasting)) << lines;
+    EXPECT_EQ(copied.Reader.ThePenColor, lasting.Reader.ThePenColor) << lines;
+    EXPECT_EQ(copied.Reader.Position.Line, lasting.Reader.Position.Line) << lines;
+    if (a.size() > 1) EXPECT_EQ(a[1].Feature.Source.Line, b[1].Feature.Source.Line) << lines;
+  }
+}
+
+TEST(BlockCollect, ListLinesEndAtABarOrALineEnd) {
+  const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+      {"a|b\nc\n", {"a", "b", "c"}},
+      {"a||\n", {"a", "", ""}},
+      {"a", {"a"}},
+      {"\n", {""}},
+      {"", {}},
+  };
+  for (const auto& [list, expected] : cases) {
+    EXPECT_EQ(ListLines(list), expected) << list;
+  }
+  // Lines longer than a search window, either way round.
+  const std::string longLine(10000, 'x');
+  for (const std::string& list : {longLine + "|" + longLine + "\n|", longLine + "\n" + longLine + "|\n"}) {
+    std::string_view rest = list;
+    EXPECT_EQ(GetListLine(rest), longLine);
+    EXPECT_EQ(GetListLine(rest), longLine);
+    EXPECT_EQ(GetListLine(rest), "");
+    EXPECT_TRUE(rest.empty());
   }
 }
 
