@@ -1,10 +1,12 @@
 // The desktop window end to end, offscreen: a script file opened into the
 // editor, then Update (read, render, log, repaint) of 10^5 filled blocks,
 // 10^5 markers and 10^5 two-point lines; 10 MB scripts of long and of short
-// lines only opened. Prints wall and CPU seconds per step;
-// each step runs a few times and the best run counts. Script files named on
-// the command line are opened and updated as well.
+// lines only opened. Prints wall and CPU seconds per step (for an open: when
+// the first lines show, when the whole text does, and the window's thread's
+// own time); each step runs a few times and the best run counts. Script
+// files named on the command line are opened and updated as well.
 //   orbisk_bench_window [runs [script-file...]]
+//   orbisk_bench_window --open     only the opens of the 10 MB scripts
 //   orbisk_bench_window --memory   resident memory after 1 and after 100
 //                                  Updates of 10^5 markers
 //   orbisk_bench_window --live SCRIPT   with SCRIPT drawn (bench/genome/genome.py
@@ -213,6 +215,48 @@ Turn Idle(int ms) {
   return longest;
 }
 
+// Opening a script: when the window's thread is free again with the first
+// lines shown, when the whole text is in the editor and shown, the
+// processor time the window's thread spent on it, and its longest turn
+// meanwhile (how long a key would have waited).
+struct OpenTimes {
+  double FirstShown = 1e9, Whole = 1e9, ThreadCpu = 1e9, LongestTurn = 1e9;
+};
+
+OpenTimes TimeOpen(orbisk::TForm_Orbisk& window, orbisk::FakeDialogs& dialogs, const QString& path,
+                   int runs) {
+  OpenTimes best;
+  for (int run = 0; run < runs; ++run) {
+    const auto start = Clock::now();
+    const double cpu = ThreadMilliseconds();
+    dialogs.OpenNames.push_back(path);
+    window.OpenScript();
+    QApplication::processEvents();
+    const double first = MillisecondsSince(start);
+    Turn longest{first, ThreadMilliseconds() - cpu};
+    while (window.LoadingScript()) {
+      const auto turn = Clock::now();
+      const double turnCpu = ThreadMilliseconds();
+      QApplication::processEvents();
+      longest.Keep({MillisecondsSince(turn), ThreadMilliseconds() - turnCpu});
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QApplication::processEvents();
+    best.FirstShown = std::min(best.FirstShown, first);
+    best.Whole = std::min(best.Whole, MillisecondsSince(start));
+    best.ThreadCpu = std::min(best.ThreadCpu, ThreadMilliseconds() - cpu);
+    best.LongestTurn = std::min(best.LongestTurn, longest.Wall);
+  }
+  return best;
+}
+
+void ReportOpen(const std::string& what, const OpenTimes& t) {
+  std::printf("%-44s first lines %7.1f ms, whole text %7.1f ms wall; window's thread %7.1f ms "
+              "cpu, longest turn %7.1f ms\n",
+              what.c_str(), t.FirstShown, t.Whole, t.ThreadCpu, t.LongestTurn);
+  std::fflush(stdout);
+}
+
 // The hit test of a click or a hover at every 10th pixel of the picture.
 void HitRun(orbisk::TForm_Orbisk& window) {
   const int width = window.BM().Width(), height = window.BM().Height();
@@ -291,7 +335,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const bool memory = argc > 1 && std::string(argv[1]) == "--memory";
   const bool live = argc > 1 && std::string(argv[1]) == "--live";
-  const int runs = argc > 1 && !memory && !live ? std::max(1, std::atoi(argv[1])) : 3;
+  const bool openOnly = argc > 1 && std::string(argv[1]) == "--open";
+  const int runs = argc > 1 && !memory && !live && !openOnly ? std::max(1, std::atoi(argv[1])) : 3;
 
   orbisk::FakeDialogs dialogs;
   dialogs.Unsaved = orbisk::UnsavedAnswer::Discard;
@@ -312,14 +357,12 @@ int main(int argc, char** argv) {
                  {"10 MB of blocks", BigScript(BlockScript(20000), 10u << 20), false},
                  {"10 MB of markers", BigScript(MarkerScript(20000), 10u << 20), false}};
   for (const auto& script : scripts) {
+    if (openOnly && script.Update) continue;
     const QString path = dir.filePath(QStringLiteral("script.txt"));
     if (!WriteFile(path, script.Text)) return 1;
     const std::string name(script.Name);
-    Report(("open " + name + " (" + std::to_string(script.Text.size() >> 10) + " KiB)").c_str(),
-           Time(runs, [&] {
-             dialogs.OpenNames.push_back(path);
-             window.OpenScript();
-           }));
+    ReportOpen("open " + name + " (" + std::to_string(script.Text.size() >> 10) + " KiB)",
+               TimeOpen(window, dialogs, path, runs));
     if (script.Update) Report(("Update " + name).c_str(), Time(runs, [&] { window.Update(); }));
   }
   // The last script (10 MB of short lines) stays in the editor: typing in its
@@ -359,12 +402,14 @@ int main(int argc, char** argv) {
            const QList<int> sizes = splitter->sizes();
            splitter->setSizes({sizes[0] - 10, sizes[1] + 10});
          }));
+  {  // the 10 MB text replaced by a short one
+    const QString path = dir.filePath(QStringLiteral("short.txt"));
+    if (!WriteFile(path, MarkerScript(100))) return 1;
+    ReportOpen("open a short script after the 10 MB one", TimeOpen(window, dialogs, path, 1));
+  }
   for (int i = 2; i < argc; ++i) {
     const QString path = QString::fromLocal8Bit(argv[i]);
-    Report(("open " + path.toStdString()).c_str(), Time(runs, [&] {
-             dialogs.OpenNames.push_back(path);
-             window.OpenScript();
-           }));
+    ReportOpen("open " + path.toStdString(), TimeOpen(window, dialogs, path, runs));
     Report(("Update " + path.toStdString()).c_str(), Time(runs, [&] { window.Update(); }));
   }
   std::printf("log lines %zu, errors %zu\n", window.LogMemo()->LineCount(), dialogs.Errors.size());

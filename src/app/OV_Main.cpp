@@ -2,6 +2,7 @@
 #include "app/OV_Main.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppSettings.h"
+#include "app/DocumentBuild.h"
 #include "app/FindBar.h"
 #include "app/LivePreview.h"
 #include "app/ScriptHighlighter.h"
@@ -98,6 +100,14 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   Session_.Messages = Dialogs_;
   Session_.Log = &Log_;
   Session_.Problems = &Problems_;
+  Load_ = new DocumentBuild(this);
+  connect(Load_, &DocumentBuild::Finished, this, [this] {
+    // Late news of a build a command has taken already, or one of an older
+    // build while the next one still runs: nothing to show.
+    if (!Load_->Ended()) return;
+    WaitForScriptText();
+    if (std::exchange(UpdateWhenLoaded_, false)) Update();
+  });
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(0xEF, 0xEF, 0xEF));
   setPalette(colours);
@@ -112,16 +122,14 @@ TForm_Orbisk::TForm_Orbisk(ShellDialogs* dialogs, QWidget* parent)
   setCentralWidget(Splitter_);
   Live_ = new LivePreview(
       [this] {
+        WaitForScriptText();
         return LiveJob{Session_, BM_, MemoScript_->document()->toRawText(),
                        ScriptFolder_.toStdString()};
       },
       this);
   connect(Live_, &LivePreview::Rendered, this, &TForm_Orbisk::ApplyLiveResult);
-  connect(MemoScript_->document(), &QTextDocument::contentsChange, this,
-          [this](int, int removed, int added) {
-            if (removed != 0 || added != 0) Live_->Edited();
-          });
   Recovery_ = new RecoveryCopy(MemoScript_, RecoveryCopy::DefaultPath(), this);
+  WatchDocument();
   BuildMenus();
 
   StatusTimer_ = new QTimer(this);
@@ -266,11 +274,20 @@ QWidget* TForm_Orbisk::BuildEditorPanel() {
   BBUpdate_->setToolTip(QStringLiteral("Rebuild the graph     (F5)"));
   BBUpdate_->setToolTipDuration(HintMilliseconds);
   connect(BBUpdate_, &QPushButton::clicked, this, &TForm_Orbisk::Update);
+  LoadingNote_ = new QLabel(
+      QStringLiteral("Loading script ... the first lines are shown; the script can be edited "
+                     "once it is in whole."),
+      EditorPanel_);
+  LoadingNote_->setObjectName(QStringLiteral("Label_Loading"));
+  LoadingNote_->setWordWrap(true);
+  LoadingNote_->hide();
   column->addWidget(EditorBar_);
+  column->addWidget(LoadingNote_);
   column->addWidget(MemoScript_, 1);
   FindBar_ = new TFindBar(Editor_, EditorPanel_);
   column->addWidget(FindBar_);
   Highlighter_ = new ScriptHighlighter(MemoScript_->document());
+  Highlighter_->setParent(MemoScript_);  // it outlives the documents the editor shows
 
   column->addWidget(BBUpdate_);
   return EditorPanel_;
@@ -361,8 +378,7 @@ void TForm_Orbisk::OfferRecovery() {
                      "was kept.\nRestore it into the editor?")
           .arg(when);
   if (Dialogs_->AskYesNo(QStringLiteral("Orbisk"), question)) {
-    SetEditorText(Recovery_->StoredText());
-    MemoScript_->document()->setModified(true);
+    SetEditorText(Recovery_->StoredText(), true);
   } else {
     Recovery_->Remove();
   }

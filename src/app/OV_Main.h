@@ -31,6 +31,7 @@ class QTreeWidgetItem;
 
 namespace orbisk {
 
+class DocumentBuild;
 class ShellDialogs;
 class LivePreview;
 class RecoveryCopy;
@@ -86,8 +87,16 @@ class TForm_Orbisk final : public QMainWindow {
   void ShowInfo();
   // After a command ran out of memory: says so; the editor keeps its text.
   void ShowOutOfMemory();
-  // Loads a script file into the editor and renders it (orbisk FILE).
+  // Loads a script file into the editor and renders it (orbisk FILE); a
+  // long one renders once it is in the editor.
   bool LoadAndRender(const QString& path);
+  // A text longer than this goes into the editor from a thread of its own:
+  // meanwhile the editor shows its first lines, read-only, with a note.
+  static constexpr qsizetype BackgroundLoadChars = qsizetype{1} << 20;
+  bool LoadingScript() const;
+  // Waits until a script being loaded is in the editor. Whatever reads or
+  // changes the editor's text calls it first, and so does any key or click.
+  void WaitForScriptText();
 
   // Mode 1 shows the picture, 2 copies the smoothed picture to the clipboard,
   // 3 saves it as a BMP file the user names; any other mode only sets the
@@ -155,7 +164,13 @@ class TForm_Orbisk final : public QMainWindow {
   bool WriteScript(const QString& fileName);
   void ShowOutcome(const UpdateResult& result);
   void FinishCommand(const UpdateResult& result);
-  void SetEditorText(const QString& text);
+  // Load (OV_MainLoad.cpp).
+  void SetEditorText(const QString& text, bool modified = false);
+  void FillEditor(const QString& text, bool modified);
+  void ShowLoadingText(const QString& text, bool modified);
+  void ShowLoadedText();
+  void WatchDocument();
+  void ScriptEdited(int position, int removed, int added);
   void NameScriptFile(const QString& fileName);
   void Rerender();
   void RestoreStatus();
@@ -199,6 +214,10 @@ class TForm_Orbisk final : public QMainWindow {
   TFindBar* FindBar_ = nullptr;
   ScriptHighlighter* Highlighter_ = nullptr;
   RecoveryCopy* Recovery_ = nullptr;
+  DocumentBuild* Load_ = nullptr;
+  QLabel* LoadingNote_ = nullptr;
+  bool LoadedModified_ = false;   // the text being loaded counts as an edit
+  bool UpdateWhenLoaded_ = false;
   QAction* LiveAction_ = nullptr;
   QPushButton* BBUpdate_ = nullptr;
   TLogMemo* MemoLog_ = nullptr;

@@ -33,11 +33,25 @@ namespace orbisk {
 
 namespace {
 
-constexpr qsizetype MaxHighlightedChars = 2'000'000;
-
 const QString ScriptFilter = QStringLiteral("ASCII text (*.txt);;Any file (*)");
 const QString DataFilter = QStringLiteral(
     "Genome data (*.bed *.bedgraph *.bedpe *.txt *.fai *.gz);;Any file (*)");
+
+// Input that may act on the script (a key, a click, a drop) waits for a
+// script still being loaded; moving, scrolling and painting do not.
+bool IsCommandInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::string_view BytesView(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
@@ -46,6 +60,8 @@ std::string_view BytesView(const QByteArray& bytes) {
 }  // namespace
 
 void TForm_Orbisk::Update() {
+  WaitForScriptText();
+  UpdateWhenLoaded_ = false;
   Live_->Supersede();
   const QByteArray text = MemoScript_->toPlainText().toUtf8();
   Session_.Log = &Log_;
@@ -83,21 +99,6 @@ void TForm_Orbisk::ShowOutOfMemory() {
   Dialogs_->ShowError("Not enough memory to finish the command. The script in the editor is "
                       "kept; the picture may be incomplete.",
                       "Orbisk");
-}
-
-// The document takes the text itself: the edit's own setPlainText walks the
-// whole text a second time to give it the edit's insertion format (which is
-// the plain default here), a tenth or more of the time for a script of many
-// short lines. As there, the undo history starts afresh and the caret at the
-// top.
-void TForm_Orbisk::SetEditorText(const QString& text) {
-  QTextDocument* document = MemoScript_->document();
-  // Colouring walks every line once; very long scripts stay plain, so that
-  // opening them stays quick.
-  Highlighter_->setDocument(text.size() > MaxHighlightedChars ? nullptr : document);
-  document->setPlainText(text);
-  MemoScript_->moveCursor(QTextCursor::Start);
-  document->setModified(false);
 }
 
 void TForm_Orbisk::LoadDemo(int tag) {
@@ -142,7 +143,8 @@ bool TForm_Orbisk::LoadIntoEditor(const QString& path) {
 
 bool TForm_Orbisk::LoadAndRender(const QString& path) {
   if (!LoadIntoEditor(path)) return false;
-  Update();
+  if (LoadingScript()) UpdateWhenLoaded_ = true;
+  else Update();
   return true;
 }
 
@@ -157,6 +159,7 @@ bool TForm_Orbisk::SaveScript() {
 }
 
 bool TForm_Orbisk::WriteScript(const QString& fileName) {
+  WaitForScriptText();
   StatusMessage(1);
   const ScriptFileResult saved = SaveScriptFile(fileName, MemoScript_->toPlainText());
   if (!saved.Ok) {
@@ -198,6 +201,7 @@ void TForm_Orbisk::SaveGraphAs() {
 
 // Save, Discard or Cancel when the editor holds edits not yet saved.
 bool TForm_Orbisk::MayDiscardEdits() {
+  WaitForScriptText();
   if (!MemoScript_->document()->isModified()) return true;
   switch (Dialogs_->AskUnsaved()) {
     case UnsavedAnswer::Save: return SaveScript();
@@ -263,13 +267,17 @@ void TForm_Orbisk::ShowProblems() {
 }
 
 void TForm_Orbisk::GoToScriptLine(int line) {
+  WaitForScriptText();
   if (!Pages_->isVisible()) ToggleToolBox();
   Pages_->setCurrentIndex(Pages_->indexOf(ToolSplitter_));
   Editor_->GoToLine(line);
   Editor_->setFocus();
 }
 
-void TForm_Orbisk::InsertScriptText(const QString& text) { MemoScript_->insertPlainText(text); }
+void TForm_Orbisk::InsertScriptText(const QString& text) {
+  WaitForScriptText();
+  MemoScript_->insertPlainText(text);
+}
 
 // File > "Add data file...": a track block for the chosen file at the caret,
 // on lines of its own, its style guessed from the file's columns. The name is
@@ -284,11 +292,13 @@ void TForm_Orbisk::AddDataFile() {
     name = QFileInfo(path).absoluteFilePath();
   const std::string_view style = orbisk::GuessTrackStyle(orbisk::FirstDataRow(path.toStdString()));
   QString block = QString::fromStdString(orbisk::TrackBlockText(name.toStdString(), style));
+  WaitForScriptText();
   if (!MemoScript_->textCursor().atBlockStart()) block.prepend(QLatin1Char('\n'));
   InsertScriptText(block);
 }
 
 bool TForm_Orbisk::eventFilter(QObject* watched, QEvent* event) {
+  if (LoadingScript() && IsCommandInput(event->type())) WaitForScriptText();
   if (event->type() == QEvent::KeyPress) {
     return HandleKey(watched, static_cast<QKeyEvent*>(event));
   }

@@ -14,9 +14,8 @@
 namespace orbisk {
 
 RecoveryCopy::RecoveryCopy(QPlainTextEdit* editor, QString path, QObject* parent)
-    : QObject(parent), Editor_(editor), Path_(std::move(path)) {
-  connect(editor->document(), &QTextDocument::contentsChange, this,
-          [this](int, int removed, int added) { Changed_ = Changed_ || removed != 0 || added != 0; });
+    : QObject(parent), Path_(std::move(path)) {
+  Watch(editor->document());
   Timer_ = new QTimer(this);
   Timer_->setInterval(IntervalMs);
   connect(Timer_, &QTimer::timeout, this, &RecoveryCopy::Keep);
@@ -30,8 +29,19 @@ QString RecoveryCopy::DefaultPath() {
   return QFileInfo(settings).absoluteDir().filePath(QStringLiteral("recovery.txt"));
 }
 
+void RecoveryCopy::Watch(QTextDocument* document) {
+  disconnect(Watching_);
+  Document_ = document;
+  Changed_ = document != nullptr && document->isModified();
+  if (document == nullptr) return;
+  Watching_ = connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    Changed_ = Changed_ || removed != 0 || added != 0;
+  });
+}
+
 void RecoveryCopy::Keep() {
-  if (!Editor_->document()->isModified()) {
+  if (Document_ == nullptr) return;
+  if (!Document_->isModified()) {
     if (Changed_ || QFile::exists(Path_)) Remove();
     Changed_ = false;
     return;
@@ -41,7 +51,7 @@ void RecoveryCopy::Keep() {
   WaitForWriter();
   Changed_ = false;  // edits made while it writes are written at a later tick
   Writing_ = true;
-  Writer_ = std::thread([this, path = Path_, raw = Editor_->document()->toRawText()] {
+  Writer_ = std::thread([this, path = Path_, raw = Document_->toRawText()] {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     const QByteArray bytes = PlainFromRawText(raw).toUtf8();

@@ -9,10 +9,13 @@
 #include <thread>
 
 #include <QDateTime>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QPlainTextEdit;
+class QTextDocument;
 class QTimer;
 
 namespace orbisk {
@@ -27,6 +30,11 @@ class RecoveryCopy final : public QObject {
   // "recovery.txt" in the folder of the program's settings store.
   static QString DefaultPath();
   const QString& Path() const { return Path_; }
+
+  // The editor's document whose text is kept; null while the editor is
+  // being filled (nothing is written or removed then). A document that
+  // counts as edited is written at the next tick.
+  void Watch(QTextDocument* document);
 
   // Writes the text when it changed since the last copy and is not saved
   // (unless the last write is still under way); removes the copy once the
@@ -44,7 +52,8 @@ class RecoveryCopy final : public QObject {
  private:
   void WaitForWriter() const;
 
-  QPlainTextEdit* Editor_;
+  QPointer<QTextDocument> Document_;
+  QMetaObject::Connection Watching_;
   QString Path_;
   QTimer* Timer_ = nullptr;
   bool Changed_ = false;

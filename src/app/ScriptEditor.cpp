@@ -46,7 +46,7 @@ QTextEdit::ExtraSelection LineSelection(const QTextBlock& block, const QColor& c
 
 TScriptEditor::TScriptEditor(QWidget* parent) : QPlainTextEdit(parent) {
   Numbers_ = new NumberArea(this);
-  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateMargin(); });
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateMargin(blockCount()); });
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
     if (dy == 0) return Numbers_->update(0, rect.y(), Numbers_->width(), rect.height());
     Numbers_->scroll(0, dy);
@@ -66,7 +66,7 @@ TScriptEditor::TScriptEditor(QWidget* parent) : QPlainTextEdit(parent) {
   Completer_->setCompletionMode(QCompleter::PopupCompletion);
   connect(Completer_, qOverload<const QString&>(&QCompleter::activated), this,
           &TScriptEditor::InsertCompletion);
-  UpdateMargin();
+  UpdateMargin(blockCount());
   UpdateMarks();
 }
 
@@ -154,15 +154,26 @@ void TScriptEditor::PaintSwatches() {
 }
 
 int TScriptEditor::NumberAreaWidth() const {
-  const int digits = std::max(3, static_cast<int>(QString::number(blockCount()).size()));
-  return 8 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits;
+  return 8 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(3, Digits_);
 }
 
-void TScriptEditor::UpdateMargin() {
-  const int digits = static_cast<int>(QString::number(blockCount()).size());
+void TScriptEditor::UpdateMargin(int lines) {
+  const int digits = static_cast<int>(QString::number(lines).size());
   if (digits == Digits_) return;
   Digits_ = digits;
   setViewportMargins(NumberAreaWidth(), 0, 0, 0);
+}
+
+// The margin is made wide enough first: a change of the text's width after
+// the document is shown would visit every line of it once more.
+void TScriptEditor::ReplaceDocument(QTextDocument* document) {
+  QTextDocument* shown = this->document();
+  const bool own = shown->parent() == this;  // Qt frees the first document itself
+  document->setParent(this);
+  UpdateMargin(document->blockCount());
+  setDocument(document);
+  moveCursor(QTextCursor::Start);
+  if (own) delete shown;
 }
 
 void TScriptEditor::resizeEvent(QResizeEvent* event) {

@@ -28,6 +28,11 @@ class TScriptEditor final : public QPlainTextEdit {
   int CaretLine() const;
   int ShownLine() const { return ShownLine_; }
 
+  // Shows `document` (a plain-text one; the editor becomes its parent) in
+  // place of the one shown, which is freed when the editor owns it; the
+  // caret goes to the top.
+  void ReplaceDocument(QTextDocument* document);
+
   // The width of the line-number margin for the current line count.
   int NumberAreaWidth() const;
   void PaintNumbers(QPaintEvent* event);
@@ -44,7 +49,7 @@ class TScriptEditor final : public QPlainTextEdit {
 
  private:
   void UpdateMarks();
-  void UpdateMargin();
+  void UpdateMargin(int lines);
   QString KeyBeforeCaret() const;
   void InsertCompletion(const QString& key);
   void PaintSwatches();

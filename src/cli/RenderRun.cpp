@@ -19,6 +19,7 @@
 #include "demos/DemoScripts.h"
 #include "model/FileBytes.h"
 #include "model/Limits.h"
+#include "model/MappedFile.h"
 #include "model/Session.h"
 #include "model/TextDecode.h"
 #include "shell/ConsoleMessages.h"
@@ -34,10 +35,33 @@ constexpr const char* Program = "orbisk-render";
 
 struct Script {
   std::string Name;  // as shown in messages
-  std::string Text;
+  std::string Own;   // the text, unless it is used where it is mapped
+  MappedFile Mapped;
+  bool UseMapped = false;
   std::string Folder;  // relative include names resolve against it; empty: working directory
   std::string ProblemName;  // names the script in problem lines
+  std::string_view Text() const { return UseMapped ? Mapped.Bytes() : std::string_view(Own); }
 };
+
+// A script file's text: mapped where it needs no decoding (the usual case,
+// and no fresh memory for a script of millions of values), else read and
+// decoded.
+bool ReadScriptFile(const std::string& name, std::FILE* in, Script& script, FileFault& fault) {
+  if (name != "-") {
+    if (script.Mapped.Map(name, MaxScriptFileBytes, fault)) {
+      script.UseMapped = IsDecodedText(script.Mapped.Bytes());
+      if (script.UseMapped) return true;
+      script.Own.assign(script.Mapped.Bytes());
+      script.Mapped = MappedFile();
+      DecodeScriptTextInPlace(script.Own);
+      return true;
+    }
+    if (!fault.Text.empty()) return false;
+  }
+  if (!ReadFileOrStream(name, in, MaxScriptFileBytes, script.Own, fault)) return false;
+  DecodeScriptTextInPlace(script.Own);
+  return true;
+}
 
 // The Info/Log lines, one per line of text.
 class StreamLog final : public LogSink {
@@ -60,17 +84,21 @@ bool ReadScripts(const CliOptions& options, const RunStreams& streams,
                   << "\" (the demos are \"features\" and \"radar\")\n";
       return false;
     }
-    scripts.push_back({"demo " + options.Demo, std::string(demo->Text), {}, options.Demo});
+    Script script;
+    script.Name = "demo " + options.Demo;
+    script.Own = std::string(demo->Text);
+    script.ProblemName = options.Demo;
+    scripts.push_back(std::move(script));
   }
   for (const std::string& name : options.Scripts) {
-    Script script{name == "-" ? "standard input" : name, {}, {}, {}};
+    Script script;
+    script.Name = name == "-" ? "standard input" : name;
     script.ProblemName = script.Name;
     FileFault fault;
-    if (!ReadFileOrStream(name, streams.In, MaxScriptFileBytes, script.Text, fault)) {
+    if (!ReadScriptFile(name, streams.In, script, fault)) {
       streams.Err << Program << ": cannot read " << script.Name << ": " << fault.Text << '\n';
       return false;
     }
-    DecodeScriptTextInPlace(script.Text);
     if (name != "-") script.Folder = std::filesystem::path(name).parent_path().string();
     scripts.push_back(std::move(script));
   }
@@ -93,7 +121,9 @@ bool Update(Session& session, Picture& picture, const Script& script, const RunS
             PictureUse use) {
   messages.SetContext(std::string(Program) + ": " + script.Name);
   session.ScriptFolder = script.Folder;
-  const UpdateResult result = UpdateGraph(session, picture, script.Text, nullptr, drawn, use);
+  // Every script is kept until the run ends, after the sessions.
+  session.LastingText = script.Text();
+  const UpdateResult result = UpdateGraph(session, picture, script.Text(), nullptr, drawn, use);
   if (session.Problems != nullptr) problemCount += WriteProblems(*session.Problems, script, streams.Err);
   if (!result.Ok() && !result.Message.empty()) {
     streams.Err << Program << ": " << script.Name << ": " << result.Message << '\n';
@@ -128,7 +158,8 @@ std::string ExportKind(const ExportSettings& settings, const Picture& picture) {
   return settings.Raw ? "as rendered" : "smoothed";
 }
 
-int WritePicture(const CliOptions& options, const Session& session, Picture& picture,
+// `spare`: the session is thrown away afterwards, so the export may draw on it.
+int WritePicture(const CliOptions& options, Session& session, bool spare, Picture& picture,
                  const RunStreams& streams) {
   const std::string size = std::to_string(picture.Width()) + " x " +
                            std::to_string(picture.Height());
@@ -140,7 +171,9 @@ int WritePicture(const CliOptions& options, const Session& session, Picture& pic
                                 options.Raw};
   const QString path = QString::fromLocal8Bit(options.Output.c_str());
   QString error;
-  if (!ExportPicture(session, picture, path, settings, error)) {
+  const bool written = spare ? ExportPictureOnce(session, picture, path, settings, error)
+                             : ExportPicture(session, picture, path, settings, error);
+  if (!written) {
     streams.Err << Program << ": cannot write " << options.Output << ": "
                 << error.toStdString() << '\n';
     return 2;
@@ -171,6 +204,7 @@ bool OpenLog(const CliOptions& options, const RunStreams& streams, std::ofstream
 }  // namespace
 
 int RunRender(const CliOptions& options, RunStreams streams) {
+  MappedFile::ReportCutFiles(Program);
   std::vector<Script> scripts;
   if (!ReadScripts(options, streams, scripts)) return 2;
   std::ofstream logFile;
@@ -201,7 +235,7 @@ int RunRender(const CliOptions& options, RunStreams streams) {
     streams.Err << Program << ": cannot write the log " << options.LogFile << '\n';
     return 2;
   }
-  int status = WritePicture(options, drawn ? *drawn : session, picture, streams);
+  int status = WritePicture(options, drawn ? *drawn : session, drawn.has_value(), picture, streams);
   if (!options.SaveGraph.empty())
     status = std::max(status, SaveGraphFile(session, options.SaveGraph, streams.Out, streams.Err));
   return status == 0 && options.Strict && problemCount > 0 ? 3 : status;

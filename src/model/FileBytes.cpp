@@ -2,23 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <new>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "model/LargeMemory.h"
 
 namespace orbisk {
 namespace {
 
 constexpr std::size_t Chunk = std::size_t{1} << 16;
-
-std::string TooLargeText(std::size_t limit) {
-  return "it holds more than " + std::to_string(limit) + " bytes";
-}
 
 // Doubles the capacity for `more` bytes, but never beyond `most`: a stream
 // that stops at the limit holds the limit, not twice it.
@@ -64,21 +60,6 @@ bool ReadChunks(Read read, std::size_t limit, std::string& bytes, FileFault& fau
   }
 }
 
-// Room for a large text is taken in huge pages where the system allows it:
-// taking 256 MiB a 4 KiB page at a time was most of the time spent reading.
-void AdviseHugePages(const std::string& bytes) {
-#ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t Huge = std::uintptr_t{2} << 20;
-  if (bytes.capacity() < 4 * Huge) return;
-  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t from = (begin + Huge - 1) & ~(Huge - 1);
-  const std::uintptr_t to = (begin + bytes.capacity()) & ~(Huge - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-  (void)bytes;
-#endif
-}
-
 // A size reported up front spares copying the text as it grows; the limit is
 // still kept as the bytes arrive. A stream reports none: room for up to
 // `StreamRoom` bytes is set aside at once (address space; pages are taken
@@ -93,14 +74,17 @@ void ReserveFor(int fd, std::size_t limit, std::string& bytes) {
     room = std::min(static_cast<std::size_t>(status.st_size), limit);
   }
   try {
-    bytes.reserve(bytes.size() + room + 1);
+    ReserveLarge(bytes, bytes.size() + room + 1);
   } catch (const std::bad_alloc&) {
     return;  // grown as the bytes come instead
   }
-  AdviseHugePages(bytes);
 }
 
 }  // namespace
+
+std::string TooLargeText(std::size_t limit) {
+  return "it holds more than " + std::to_string(limit) + " bytes";
+}
 
 std::string NotRegularText(unsigned mode) {
   if (S_ISREG(mode)) return {};
@@ -111,35 +95,43 @@ std::string NotRegularText(unsigned mode) {
   return "it is not a regular file";
 }
 
-bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes,
-                     FileFault& fault) {
+int OpenRegularFile(const std::string& path, FileFault& fault) {
   // The type is checked before opening (opening a device may act on it) and
   // again on the open file, which is opened without blocking in case the
   // name was replaced by a FIFO in between.
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) {
     fault = {false, std::strerror(errno)};
-    return false;
+    return -1;
   }
   if (!S_ISREG(status.st_mode)) {
     fault = {false, NotRegularText(status.st_mode)};
-    return false;
+    return -1;
   }
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     fault = {false, std::strerror(errno)};
-    return false;
+    return -1;
   }
-  bool ok = false;
   if (fstat(fd, &status) != 0) {
     fault = {false, std::strerror(errno)};
   } else if (!S_ISREG(status.st_mode)) {
     fault = {false, NotRegularText(status.st_mode)};
   } else {
-    ReserveFor(fd, limit, bytes);
-    ok = ReadChunks([fd](char* to, std::size_t n) { return static_cast<long>(::read(fd, to, n)); },
-                    limit, bytes, fault);
+    return fd;
   }
+  close(fd);
+  return -1;
+}
+
+bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes,
+                     FileFault& fault) {
+  const int fd = OpenRegularFile(path, fault);
+  if (fd < 0) return false;
+  ReserveFor(fd, limit, bytes);
+  const bool ok = ReadChunks(
+      [fd](char* to, std::size_t n) { return static_cast<long>(::read(fd, to, n)); }, limit,
+      bytes, fault);
   close(fd);
   return ok;
 }

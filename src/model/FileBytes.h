@@ -16,6 +16,10 @@ struct FileFault {
   std::string Text;
 };
 
+// The regular file at `path` opened for reading: its descriptor, or -1
+// with the reason in `fault` (not a regular file, cannot be opened).
+int OpenRegularFile(const std::string& path, FileFault& fault);
+
 // Reads the regular file at `path` into `bytes` (appended), at most
 // `limit` + 1 bytes. False with the reason in `fault` when the file is not
 // a regular file, cannot be opened or read, or holds more than `limit` bytes.
@@ -33,5 +37,8 @@ bool ReadFileOrStream(const std::string& name, std::FILE* standardInput, std::si
 // "it is a folder", "it is a FIFO (named pipe), not a file", ... for a file
 // mode that is not a regular file; empty for a regular file.
 std::string NotRegularText(unsigned mode);
+
+// "it holds more than LIMIT bytes".
+std::string TooLargeText(std::size_t limit);
 
 }  // namespace orbisk

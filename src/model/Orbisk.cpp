@@ -129,6 +129,7 @@ bool AddIndicator(tOrbisk& graph, std::int32_t BID, std::int32_t SID, NewIndicat
   stored.PColor = feature.PColor;
   stored.Name = std::move(feature.Name);
   stored.List = std::move(feature.List);
+  stored.LastingList = feature.LastingList;
   stored.Source = feature.Source;
   return true;
 }

@@ -3,6 +3,7 @@
 // carrying stored features. Every list is numbered from 1; index 0 is unused.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Colour.h"
@@ -25,8 +26,17 @@ struct tIndicator {
   Colour PColor = 0;
   std::string Name;
   std::string List;
+  // An XY series' lines where they lie in the session's lasting text, each
+  // ending in "\n" rather than "|"; when set, List is empty. ListOf reads
+  // either.
+  std::string_view LastingList;
   SourceRef Source;  // the script line that stored it
 };
+
+// A feature's list: its lasting lines, else its own List.
+inline std::string_view ListOf(const tIndicator& f) {
+  return f.LastingList.data() != nullptr ? f.LastingList : std::string_view(f.List);
+}
 
 struct tSegment;
 class tBands;
@@ -164,6 +174,7 @@ struct NewIndicator {
   float A1 = 0, A2 = 0, R1 = 0, R2 = 0;
   float PenWidth = 0;  // rounded half to even when stored
   std::string List;
+  std::string_view LastingList;
   SourceRef Source;
 };
 

@@ -1,5 +1,6 @@
 #include "model/ScriptText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -35,25 +36,35 @@ bool ReadSign(std::string_view text, std::size_t& i) {
 // so long digit runs never overflow.
 constexpr std::int64_t Ceiling = std::int64_t{1} << 40;
 
-// Plain decimals ("123.456") of at most 15 significant digits: the digits
-// and the power of ten are exact doubles, so one division rounds exactly as
-// the full conversion does, many times faster. Long point lists are made of
-// such numbers. Returns false for anything else.
-bool ReadShortDecimal(std::string_view digits, double& value) {
+// Plain decimals ("-123.456", no exponent) of at most 15 significant
+// digits, read in one pass: the digits and the power of ten are exact
+// doubles, so one division rounds exactly as the full conversion does, many
+// times faster. Long point lists are made of such numbers. Returns false for
+// anything else, which the full reading takes.
+bool ReadPlainDecimal(std::string_view text, double& value) {
   constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = ReadSign(text, i);
   std::int64_t mantissa = 0;
   int fraction = -1;  // digits after the point; -1 before it
-  for (const char c : digits) {
-    if (c == '.') {
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      mantissa = mantissa * 10 + (c - '0');
+      if (mantissa >= 1000000000000000) return false;
+      if (fraction >= 0 && ++fraction > 15) return false;
+      any = true;
+    } else if (c == '.' && fraction < 0) {
       fraction = 0;
-      continue;
+    } else {
+      break;
     }
-    mantissa = mantissa * 10 + (c - '0');
-    if (mantissa >= 1000000000000000) return false;
-    if (fraction >= 0 && ++fraction > 15) return false;
   }
+  if (!any || (i < text.size() && (text[i] == 'e' || text[i] == 'E'))) return false;
   value = static_cast<double>(mantissa) / Pow10[fraction < 0 ? 0 : fraction];
+  if (negative) value = -value;
   return true;
 }
 
@@ -68,6 +79,21 @@ std::string_view GetArgument(std::string_view& hs, std::string_view divider) {
   }
   const std::string_view before = hs.substr(0, at);
   hs.remove_prefix(at + divider.size());
+  return before;
+}
+
+std::string_view GetListLine(std::string_view& hs) {
+  // Both searches go a window at a time, so that neither runs far past the
+  // other's find: a list of a million lines stays linear.
+  constexpr std::size_t Window = 4096;
+  std::size_t at = hs.size();
+  for (std::size_t from = 0; from < hs.size() && at == hs.size(); from += Window) {
+    const std::string_view window = hs.substr(from, Window);
+    const std::size_t found = std::min(window.find('|'), window.find('\n'));
+    if (found != std::string_view::npos) at = from + found;
+  }
+  const std::string_view before = hs.substr(0, at);
+  hs = at < hs.size() ? hs.substr(at + 1) : std::string_view();
   return before;
 }
 
@@ -111,6 +137,8 @@ std::int32_t ReadInt(std::string_view text) {
 }
 
 double ReadNumber(std::string_view text) {
+  double value = 0.0;
+  if (ReadPlainDecimal(text, value)) return value;
   std::size_t i = 0;
   const bool negative = ReadSign(text, i);
   const std::size_t start = i;
@@ -145,9 +173,6 @@ double ReadNumber(std::string_view text) {
       end = j;
     }
   }
-  double value = 0.0;
-  if (exponent == 0 && end == i && ReadShortDecimal(text.substr(start, end - start), value))
-    return negative ? -value : value;
   const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
   (void)ptr;
   if (ec == std::errc::result_out_of_range) {

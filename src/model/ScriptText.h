@@ -13,6 +13,10 @@ namespace orbisk {
 // empties it. Nothing is trimmed.
 std::string_view GetArgument(std::string_view& hs, std::string_view divider);
 
+// GetArgument at the first "|" or "\n": a block's lines are kept joined by
+// "|", or where they lie, ending in "\n".
+std::string_view GetListLine(std::string_view& hs);
+
 // Like GetArgument with a one-character divider, but a divider inside
 // brackets does not split, so "rgb(1,2,3)" stays one item of a colour list.
 std::string_view GetListItem(std::string_view& hs, char divider);

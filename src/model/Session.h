@@ -52,6 +52,10 @@ struct Session {
   std::mt19937 Random{std::random_device{}()};
   ProblemList* Problems = nullptr;    // null: problems are not recorded
   DrawingFeature Drawing;
+  // A script text its caller keeps, unchanged, while this session and its
+  // copies live (orbisk-render's script file): XY series blocks inside it
+  // are kept where they lie instead of copied.
+  std::string_view LastingText;
 
   void AddLog(std::string_view line) const {
     if (Log != nullptr) Log->Add(line);

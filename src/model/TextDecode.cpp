@@ -174,6 +174,12 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+bool IsDecodedText(std::string_view bytes) {
+  return !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
+         !bytes.starts_with("\xFE\xFF") && bytes.find('\r') == std::string_view::npos &&
+         IsValidUtf8(bytes);
+}
+
 void DecodeScriptTextInPlace(std::string& text) {
   const std::string_view bytes = text;
   const std::size_t start = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;

@@ -21,6 +21,10 @@ std::string DecodeScriptText(std::string_view bytes);
 // without a mark), the usual case: a large file is then never held twice.
 void DecodeScriptTextInPlace(std::string& text);
 
+// True when decoding would leave `bytes` as they are: UTF-8 without a mark
+// or a CR.
+bool IsDecodedText(std::string_view bytes);
+
 // True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
 // code points above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

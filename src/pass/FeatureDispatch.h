@@ -13,6 +13,7 @@
 namespace orbisk {
 
 class Canvas;
+class ConnectorRun;
 struct LabelLayer;
 struct Session;
 
@@ -28,6 +29,8 @@ struct FeatureCall {
   // Where the labels features of the pass gather their labels, which the
   // pass draws after every band; null: labels are not drawn.
   LabelLayer* Labels = nullptr;
+  // Where the pass's connectors are computed ahead in runs; null: one by one.
+  ConnectorRun* Connectors = nullptr;
 };
 
 using FeatureRoutine = void (*)(const FeatureCall& call);

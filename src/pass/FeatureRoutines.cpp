@@ -12,6 +12,7 @@
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 #include "tracks/BarSeries.h"
+#include "tracks/ConnectorRun.h"
 #include "tracks/HeatMap.h"
 #include "tracks/Legend.h"
 #include "tracks/PlotConnector.h"
@@ -142,12 +143,13 @@ void DrawBarSeriesFeature(const FeatureCall& call) {
 void DrawXYSeriesFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  PlotLineSeries(TrackCallOf(call, *f), f->List);
+  PlotLineSeries(TrackCallOf(call, *f), ListOf(*f));
 }
 
 void DrawConnectorFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
+  if (call.Connectors != nullptr) return call.Connectors->Draw(TrackCallOf(call, *f), f->List);
   PlotConnector(TrackCallOf(call, *f), f->List);
 }
 

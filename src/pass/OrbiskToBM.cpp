@@ -15,6 +15,7 @@
 #include "pass/SegmentAxes.h"
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
+#include "tracks/ConnectorRun.h"
 
 namespace orbisk {
 namespace {
@@ -124,7 +125,8 @@ bool IsOnTop(const FeatureTable& features, const tIndicator& feature) {
 // turn (onTop false) or after everything (onTop true). Everything is fetched
 // by index on each step: a copy request may replace this segment's storage.
 void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features, std::int32_t i,
-                  std::int32_t j, LabelLayer& labels, bool onTop = false) {
+                  std::int32_t j, LabelLayer& labels, ConnectorRun* connectors = nullptr,
+                  bool onTop = false) {
   for (std::int32_t k = 1;; ++k) {
     tSegment* segment = FindSegment(session.Graph, i, j);
     if (segment == nullptr) break;
@@ -133,7 +135,7 @@ void DrawFeatures(Session& session, Canvas& canvas, const FeatureTable& features
     if (IsOnTop(features, *feature) != onTop) continue;
     session.Frame.Feature = k;
     canvas.SetPenWidth(feature->PenWidth);
-    DispatchFeature(features, FeatureCall{session, canvas, i, j, k, &labels});
+    DispatchFeature(features, FeatureCall{session, canvas, i, j, k, &labels, connectors});
   }
   session.Frame.Feature = 0;
 }
@@ -144,7 +146,7 @@ void DrawOnTop(Session& session, Canvas& canvas, const FeatureTable& features,
                LabelLayer& labels) {
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i)
     for (std::int32_t j = 1; SegmentExists(session.Graph, i, j); ++j)
-      DrawFeatures(session, canvas, features, i, j, labels, true);
+      DrawFeatures(session, canvas, features, i, j, labels, nullptr, true);
 }
 
 }  // namespace
@@ -159,6 +161,7 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
   const PassLayout layout = SetUp(session, canvas);
   std::vector<SegmentPlace> ticked;  // drawn last, so that no later ring hides them
   LabelLayer labels;
+  ConnectorRun connectors;
   for (std::int32_t i = 1; i <= session.Graph.BandNum; ++i) {
     if (static_cast<std::size_t>(i) >= session.Graph.Bands.size()) break;
     const BandLayout b = DrawBand(session, canvas, layout, session.Graph.Bands[i]);
@@ -167,7 +170,7 @@ void OrbiskToBM(Session& session, Canvas& canvas, const FeatureTable& features) 
       const tSegmentAxes& axes = FindSegment(session.Graph, i, j)->Axes.Get();
       if (axes.HasTicks()) ticked.push_back(place);
       if (axes.HasGrid()) PlotSegmentGrid(session, canvas, features, place);
-      DrawFeatures(session, canvas, features, i, j, labels);
+      DrawFeatures(session, canvas, features, i, j, labels, &connectors);
     }
   }
   PlotSegmentTicks(session, canvas, ticked);

@@ -1,6 +1,8 @@
 #include "script/BlockCollect.h"
 
+#include "model/LargeMemory.h"
 #include "model/ScriptText.h"
+#include "script/BlockAhead.h"
 #include "script/ReadProblems.h"
 #include "script/Reading.h"
 
@@ -77,29 +79,93 @@ std::size_t ListSizeHint(std::string_view rest) {
   return (end == std::string_view::npos ? rest.size() : end) + 1;
 }
 
+namespace {
+
+bool Within(std::string_view part, std::string_view whole) {
+  return !whole.empty() && part.data() >= whole.data() &&
+         part.data() + part.size() <= whole.data() + whole.size();
+}
+
+// A line kept as it lies reads as AddSeriesLine's copy of it would.
+bool KeptAsItLies(const Reading& r, std::string_view line) {
+  return TrimBlanks(line).size() == line.size() && !StartsWith(line, "#") &&
+         (r.Substitute == nullptr || line.find('$') == std::string_view::npos);
+}
+
+// Takes lines off `rest` into `list` up to and including the closing line;
+// `prepare(line, buffer)` sees each line first (it may paste variables into
+// `buffer` and point the line there) and returns false to give up. Returns
+// whether a closing line was met.
+template <class Prepare>
+bool CollectLines(std::string_view& rest, bool heatMap, std::string& list, Prepare&& prepare) {
+  ReserveLarge(list, ListSizeHint(rest));
+  std::string substituted;
+  bool closed = false;
+  while (!rest.empty() && !closed) {
+    std::string_view line = GetArgument(rest, "\n");
+    if (!prepare(line, substituted)) return false;
+    line = TrimBlanks(line);
+    closed = heatMap ? AddHeatMapLine(list, line) : AddSeriesLine(list, line);
+  }
+  // A block closed early (by a pasted "//") must not keep the whole hint.
+  if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
+  return closed;
+}
+
+}  // namespace
+
+std::string_view LastingBlock(Reading& r) {
+  if (r.Rest == nullptr || r.Rest->empty() || !Within(*r.Rest, r.S.LastingText)) return {};
+  std::string_view rest = *r.Rest;
+  const char* const begin = rest.data();
+  const char* end = begin;
+  std::int32_t lines = 0;
+  bool closed = false;
+  while (!rest.empty() && !closed) {
+    const std::string_view line = GetArgument(rest, "\n");
+    if (!KeptAsItLies(r, line)) return {};
+    ++lines;
+    closed = StartsWith(line, "//");
+    end = rest.data() != nullptr ? rest.data() : line.data() + line.size();
+  }
+  if (!closed) NoteUnclosedBlock(r.S, r.S.Reader.Position);
+  r.S.Reader.Position.Line += lines;
+  *r.Rest = rest;
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 std::string CollectBlock(Reading& r, bool heatMap) {
   std::string list;
   if (r.Rest == nullptr) return list;
   std::string_view& rest = *r.Rest;
-  list.reserve(ListSizeHint(rest));
-  std::string substituted;
-  const SourceRef start = r.S.Reader.Position;
-  bool closed = false;
-  while (!rest.empty() && !closed) {
-    std::string_view line = GetArgument(rest, "\n");
-    ++r.S.Reader.Position.Line;
-    if (r.Substitute != nullptr && line.find('$') != std::string_view::npos) {
-      substituted.assign(line);
-      r.Substitute(r, substituted);
-      line = substituted;
+  SourceRef& position = r.S.Reader.Position;
+  if (!heatMap && r.Ahead != nullptr) {
+    if (const std::int32_t lines = r.Ahead->Take(rest, list)) {
+      position.Line += lines;
+      return list;
     }
-    line = TrimBlanks(line);
-    closed = heatMap ? AddHeatMapLine(list, line) : AddSeriesLine(list, line);
   }
+  const SourceRef start = position;
+  const bool closed = CollectLines(rest, heatMap, list, [&r, &position](std::string_view& line,
+                                                                        std::string& buffer) {
+    ++position.Line;
+    if (r.Substitute != nullptr && line.find('$') != std::string_view::npos) {
+      buffer.assign(line);
+      r.Substitute(r, buffer);
+      line = buffer;
+    }
+    return true;
+  });
   if (!closed) NoteUnclosedBlock(r.S, start);
-  // A block closed early (by a pasted "//") must not keep the whole hint.
-  if (list.capacity() > 2 * list.size() + 4096) list.shrink_to_fit();
   return list;
+}
+
+bool CollectPlainBlock(std::string_view& rest, std::string& list, std::int32_t& lines) {
+  lines = 0;
+  return CollectLines(rest, false, list, [&lines](std::string_view& line, std::string&) {
+    ++lines;
+    return line.find('$') == std::string_view::npos;
+  });
 }
 
 }  // namespace orbisk

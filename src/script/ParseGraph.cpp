@@ -4,6 +4,7 @@
 
 #include "model/ScriptText.h"
 #include "model/Session.h"
+#include "script/BlockAhead.h"
 #include "script/FeatureLine.h"
 #include "script/FlowControl.h"
 #include "script/FontLine.h"
@@ -160,8 +161,10 @@ bool ReadScriptText(Session& session, std::string_view hs, ReadingRun& run,
     if (session.Messages != nullptr) session.Messages->ShowError("Unknown data format.", "Orb-Isk");
     return false;
   }
+  BlockAhead ahead(rest);
   Reading reading{session};
   reading.Rest = &rest;
+  reading.Ahead = &ahead;
   reading.Substitute = SubstituteVariables;
   reading.Run = &run;
   SourceRef& position = session.Reader.Position;

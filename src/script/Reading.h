@@ -13,6 +13,7 @@
 
 namespace orbisk {
 
+class BlockAhead;
 struct ReadingRun;
 
 struct Reading {
@@ -24,10 +25,12 @@ struct Reading {
   // Replaces the variables in a line that holds "$" (block lines go through
   // it as well); unset, lines stay as they are.
   void (*Substitute)(Reading& r, std::string& line) = nullptr;
+  // Blocks of this text taken ahead of the reading; null: none are.
+  BlockAhead* Ahead = nullptr;
   // What this reading shares with the readings of its include files.
   ReadingRun* Run = nullptr;
   // The whole key of the line being read, as problems name it.
-  std::string_view Key;
+  std::string_view Key{};
   // The line being read before lower-casing (variables pasted), and the
   // lower-cased one the keys are read from: both have the same length, so a
   // value's place in one is its place in the other (see KeepCase).

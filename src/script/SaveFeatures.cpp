@@ -89,10 +89,10 @@ void WriteBlock(ScriptLines& w, const FeatureType& type, const tIndicator& f,
   if (type.WholeBand && !font.empty()) w.Line(FeatureFont2Font(font));
   w.Text("feature=type:").Text(type.Word).End();
   const bool moveFiles = type.WholeBand && writeFolder.has_value();
-  std::string_view list = f.List;
+  std::string_view list = ListOf(f);
   bool closed = false;
   while (!list.empty()) {
-    const std::string_view entry = GetArgument(list, "|");
+    const std::string_view entry = GetListLine(list);
     closed = closed || StartsWith(entry, "//");
     if (moveFiles) w.Line(FileLine(entry, f, *writeFolder));
     else w.Line(entry);

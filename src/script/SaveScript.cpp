@@ -119,7 +119,7 @@ std::size_t SizeEstimate(const tOrbisk& g) {
     for (std::int32_t s = 1; s <= band.SegmentNumber; ++s) {
       const tSegment& seg = band.Segments[s];
       size += 512;
-      for (std::int32_t i = 1; i <= seg.IndicatorNum; ++i) size += 192 + 2 * seg.Indicators[i].List.size();
+      for (std::int32_t i = 1; i <= seg.IndicatorNum; ++i) size += 192 + 2 * ListOf(seg.Indicators[i]).size();
     }
   }
   return size;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QIODevice>
 #include <QPageSize>
@@ -24,12 +25,21 @@
 namespace orbisk {
 namespace {
 
-// The pass writes back into the model (data ranges, copied segments) and
-// draws random numbers; the export leaves the session as it was.
-bool DrawCopy(const Session& session, Canvas& canvas, QString& error) {
-  Session copy = session;
+// The model an export draws. The pass writes back into the model (data
+// ranges, copied segments) and draws random numbers, so it runs on a copy of
+// `Model`, unless `Spare`, a session equal to it that the caller gives up,
+// may be drawn on itself (once).
+struct ExportModel {
+  const Session& Model;
+  Session* Spare = nullptr;
+};
+
+bool DrawCopy(ExportModel& m, Canvas& canvas, QString& error) {
+  std::optional<Session> copy;
+  Session* drawn = std::exchange(m.Spare, nullptr);
+  if (drawn == nullptr) drawn = &copy.emplace(m.Model);
   try {
-    OrbiskToBM(copy, canvas);
+    OrbiskToBM(*drawn, canvas);
   } catch (const std::exception& fault) {
     error = QString::fromStdString(fault.what());
     return false;
@@ -37,35 +47,38 @@ bool DrawCopy(const Session& session, Canvas& canvas, QString& error) {
   return true;
 }
 
-bool DrawCopy(const Session& session, QPaintDevice& device, std::int32_t scale, bool smooth,
+bool DrawCopy(ExportModel& m, QPaintDevice& device, std::int32_t scale, bool smooth,
               QString& error) {
   QtCanvas canvas(device, scale, smooth);
-  return DrawCopy(session, static_cast<Canvas&>(canvas), error);
+  return DrawCopy(m, static_cast<Canvas&>(canvas), error);
 }
 
-bool WriteSvg(const Session& session, QIODevice& file, QString& error) {
-  SvgCanvas canvas(file, session.Picture.Width, session.Picture.Height);
-  if (!DrawCopy(session, canvas, error)) return false;
+bool WriteSvg(ExportModel& m, QIODevice& file, QString& error) {
+  SvgCanvas canvas(file, m.Model.Picture.Width, m.Model.Picture.Height);
+  if (!DrawCopy(m, canvas, error)) return false;
   if (canvas.Finish()) return true;
   error = file.errorString();
   return false;
 }
 
 // Qt's PDF writer is the fallback for faces without TrueType outlines.
-bool WritePdfByQt(const Session& session, QIODevice& file, QString& error) {
+bool WritePdfByQt(ExportModel& m, QIODevice& file, QString& error) {
+  const Session& session = m.Model;
   QPdfWriter writer(&file);
   writer.setCreator(QStringLiteral("Orbisk"));
   writer.setResolution(72);  // one picture pixel per point
   writer.setPageSize(QPageSize(QSizeF(session.Picture.Width, session.Picture.Height),
                                QPageSize::Point, QString(), QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  return DrawCopy(session, writer, 1, false, error);
+  return DrawCopy(m, writer, 1, false, error);
 }
 
-bool WritePdf(const Session& session, QIODevice& file, QString& error) {
-  PdfCanvas canvas(session.Picture.Width, session.Picture.Height);
-  if (!DrawCopy(session, canvas, error)) return false;
-  if (!canvas.FontsEmbeddable()) return WritePdfByQt(session, file, error);
+// The first drawing runs on a copy: the fallback needs the model as it was.
+bool WritePdf(ExportModel& m, QIODevice& file, QString& error) {
+  PdfCanvas canvas(m.Model.Picture.Width, m.Model.Picture.Height);
+  ExportModel first{m.Model};
+  if (!DrawCopy(first, canvas, error)) return false;
+  if (!canvas.FontsEmbeddable()) return WritePdfByQt(m, file, error);
   if (canvas.Finish(file)) return true;
   error = file.errorString();
   return false;
@@ -73,8 +86,9 @@ bool WritePdf(const Session& session, QIODevice& file, QString& error) {
 
 // The model drawn anew at a scale, before the file is opened, so that a
 // render fault leaves no file behind.
-bool DrawRaster(const Session& session, const ExportSettings& settings, QImage& image,
+bool DrawRaster(ExportModel& m, const ExportSettings& settings, QImage& image,
                 QString& error) {
+  const Session& session = m.Model;
   const std::int32_t w = session.Picture.Width, h = session.Picture.Height;
   const std::int32_t scale = FitExportScale(w, h, settings.Scale);
   if (scale != settings.Scale) {
@@ -87,15 +101,15 @@ bool DrawRaster(const Session& session, const ExportSettings& settings, QImage& 
     return false;
   }
   image.fill(Qt::white);
-  return DrawCopy(session, image, scale, settings.Smooth, error);
+  return DrawCopy(m, image, scale, settings.Smooth, error);
 }
 
-bool ExportRaster(const Session& session, const Picture& shown, const QString& path,
+bool ExportRaster(ExportModel& m, const Picture& shown, const QString& path,
                   const ExportSettings& settings, QString& error) {
   Picture out = shown;  // the shown picture itself stays unsmoothed
   if (settings.Scale <= 1 && !settings.Smooth) {
     if (!settings.Raw) Antialiasing(out.Pixels());
-  } else if (!DrawRaster(session, settings, out.Image(), error)) {
+  } else if (!DrawRaster(m, settings, out.Image(), error)) {
     return false;
   }
   if (settings.Format == ExportFormat::Bmp) return out.SaveBmp(path, error);
@@ -129,18 +143,34 @@ std::int32_t FitExportScale(std::int32_t width, std::int32_t height, std::int32_
   return static_cast<std::int32_t>(scale);
 }
 
-bool ExportPicture(const Session& session, const Picture& shown, const QString& path,
-                   const ExportSettings& settings, QString& error) {
+namespace {
+
+bool Export(ExportModel& m, const Picture& shown, const QString& path,
+            const ExportSettings& settings, QString& error) {
   switch (settings.Format) {
     case ExportFormat::Svg:
       return WriteFileSafely(
-          path, [&](QIODevice& file, QString& why) { return WriteSvg(session, file, why); }, error);
+          path, [&](QIODevice& file, QString& why) { return WriteSvg(m, file, why); }, error);
     case ExportFormat::Pdf:
       return WriteFileSafely(
-          path, [&](QIODevice& file, QString& why) { return WritePdf(session, file, why); }, error);
+          path, [&](QIODevice& file, QString& why) { return WritePdf(m, file, why); }, error);
     default:
-      return ExportRaster(session, shown, path, settings, error);
+      return ExportRaster(m, shown, path, settings, error);
   }
+}
+
+}  // namespace
+
+bool ExportPicture(const Session& session, const Picture& shown, const QString& path,
+                   const ExportSettings& settings, QString& error) {
+  ExportModel m{session};
+  return Export(m, shown, path, settings, error);
+}
+
+bool ExportPictureOnce(Session& session, const Picture& shown, const QString& path,
+                       const ExportSettings& settings, QString& error) {
+  ExportModel m{session, &session};
+  return Export(m, shown, path, settings, error);
 }
 
 }  // namespace orbisk

@@ -45,4 +45,10 @@ std::int32_t FitExportScale(std::int32_t width, std::int32_t height, std::int32_
 bool ExportPicture(const Session& session, const Picture& shown, const QString& path,
                    const ExportSettings& settings, QString& error);
 
+// ExportPicture for a caller that throws `session` away afterwards: the pass
+// may run on `session` itself and leave it changed, which spares a copy of
+// the model (a million features) for SVG and scaled or smoothed pictures.
+bool ExportPictureOnce(Session& session, const Picture& shown, const QString& path,
+                       const ExportSettings& settings, QString& error);
+
 }  // namespace orbisk

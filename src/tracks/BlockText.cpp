@@ -8,7 +8,7 @@ namespace orbisk {
 
 bool BlockLines::Next(std::string_view& line) {
   while (!Rest_.empty()) {
-    line = TrimBlanks(GetArgument(Rest_, "|"));
+    line = TrimBlanks(GetListLine(Rest_));
     if (!line.empty()) return true;
   }
   return false;
@@ -29,7 +29,15 @@ std::string_view LowerKey(std::string_view key, std::string& buffer) {
 
 bool ListItems::Next(std::string_view& item) {
   if (Rest_.empty()) return false;
-  item = GetArgument(Rest_, Divider_);
+  // A one-character divider (";") is looked for as a character: lists of
+  // millions of short items are read item by item.
+  if (Divider_.size() != 1) {
+    item = GetArgument(Rest_, Divider_);
+    return true;
+  }
+  const std::size_t at = Rest_.find(Divider_.front());
+  item = Rest_.substr(0, at);
+  Rest_ = at == std::string_view::npos ? std::string_view() : Rest_.substr(at + 1);
   return true;
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view Prefix = "\"Feature.Polygone\": ";
 
 struct Reading {
-  const tOrbisk& Graph;
+  const ConnectorEnds& Ends;
   ConnectorSettings& Out;
   std::string& Message;
 };
@@ -54,9 +54,9 @@ bool ReadEnd(Reading& r, std::string_view value, ConnectorEnd& end, std::string_
   end.From = ReadItemNumber(from);
   end.To = ReadItemNumber(to);
   const char* fault = nullptr;
-  if (!r.Graph.HasBand(end.Band)) {
+  if (!r.Ends.HasBand(end.Band)) {
     fault = " band.";
-  } else if (!SegmentExists(r.Graph, end.Band, end.Segment)) {
+  } else if (!r.Ends.HasSegment(end.Band, end.Segment)) {
     fault = " segment.";
   }
   if (fault != nullptr) {
@@ -129,11 +129,28 @@ constexpr std::array<ConnectorKey, 8> Keys{{
     {"pull", ReadPull},
 }};
 
+class GraphEnds final : public ConnectorEnds {
+ public:
+  explicit GraphEnds(const tOrbisk& graph) : Graph_(graph) {}
+  bool HasBand(std::int32_t b) const override { return Graph_.HasBand(b); }
+  bool HasSegment(std::int32_t b, std::int32_t s) const override {
+    return SegmentExists(Graph_, b, s);
+  }
+
+ private:
+  const tOrbisk& Graph_;
+};
+
 }  // namespace
 
 bool ReadConnectorSettings(const tOrbisk& graph, std::string_view text, ConnectorSettings& out,
                            std::string& message) {
-  Reading r{graph, out, message};
+  return ReadConnectorSettings(GraphEnds(graph), text, out, message);
+}
+
+bool ReadConnectorSettings(const ConnectorEnds& ends, std::string_view text,
+                           ConnectorSettings& out, std::string& message) {
+  Reading r{ends, out, message};
   return ForEachBlockKey(text, [&r](std::string_view key, std::string_view value) {
     for (const ConnectorKey& entry : Keys)
       if (entry.Name == key) return entry.Read(r, value);

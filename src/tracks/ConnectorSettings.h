@@ -47,4 +47,16 @@ struct ConnectorSettings {
 bool ReadConnectorSettings(const tOrbisk& graph, std::string_view text, ConnectorSettings& out,
                            std::string& message);
 
+// Which bands and segments exist, for reading connectors away from the graph.
+class ConnectorEnds {
+ public:
+  virtual ~ConnectorEnds() = default;
+  virtual bool HasBand(std::int32_t b) const = 0;
+  virtual bool HasSegment(std::int32_t b, std::int32_t s) const = 0;
+};
+
+// The same, the bands and segments checked against `ends`.
+bool ReadConnectorSettings(const ConnectorEnds& ends, std::string_view text,
+                           ConnectorSettings& out, std::string& message);
+
 }  // namespace orbisk

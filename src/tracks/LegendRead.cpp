@@ -86,7 +86,7 @@ bool HeatMapItem(const tIndicator& feature, LegendItem& item) {
 // The "legend=" text of a series block, if it has one (the last one counts).
 bool LegendText(const tIndicator& feature, std::string& text) {
   bool found = false;
-  ForEachBlockKey(feature.List, [&](std::string_view key, std::string_view value) {
+  ForEachBlockKey(ListOf(feature), [&](std::string_view key, std::string_view value) {
     if (key == "legend") {
       text = TrimBlanks(value);
       found = true;

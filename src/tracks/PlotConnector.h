@@ -2,7 +2,11 @@
 // Connectors: a band (parabolic, trapezoid or bezier ribbon), a line or a
 // curve from a stretch of one segment to a stretch of another, anywhere in
 // the graph.
+#include <span>
 #include <string_view>
+
+#include "canvas/Canvas.h"
+#include "tracks/ConnectorGeometry.h"
 
 namespace orbisk {
 
@@ -20,5 +24,13 @@ void PlotConnector(const TrackCall& call, std::string_view Text);
 // The shape of settings whose source and target were read and checked (both
 // given, their bands and segments existing), in the canvas pen and brush.
 void PlotConnectorShape(const TrackCall& call, const ConnectorSettings& cs);
+
+// The pass's constants for ConnectorOutline, and the feature a fault names.
+ConnectorPlace PlaceOfConnector(const TrackCall& call);
+
+// Draws what ConnectorOutline made, counting a curve's or an outline's
+// points against the pass's outline budget.
+void DrawConnectorPoints(const TrackCall& call, ConnectorDrawn drawn,
+                         std::span<const CanvasPoint> points);
 
 }  // namespace orbisk

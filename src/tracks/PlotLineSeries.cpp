@@ -4,6 +4,7 @@
 
 #include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
+#include "model/LargeMemory.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
@@ -134,7 +135,7 @@ constexpr std::size_t ManyPoints = 1 << 16;
 
 std::vector<Placed> PlacePoints(const TrackCall& call, const std::vector<tXYPoint>& points) {
   if (points.empty()) return {};
-  std::vector<Placed> placed(points.size());
+  std::vector<Placed> placed = LargeList<Placed>(points.size());
   const AngleMap angles = SegmentAngleMap(call.TheSession, call.Band, call.Segment);
   const RadiusMap radii = SegmentRadiusMap(call.TheSession, call.Band, call.Segment);
   const auto place = [&](std::size_t from, std::size_t to) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <utility>
 
+#include "model/LargeMemory.h"
 #include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
@@ -162,7 +163,7 @@ std::vector<tXYPoint> BuildXYPoints(Session& session, XYSeriesSettings& s) {
                         " points: the rest is not drawn");
     count = MaxSeriesPoints;
   }
-  std::vector<tXYPoint> points(static_cast<std::size_t>(count));
+  std::vector<tXYPoint> points = LargeList<tXYPoint>(static_cast<std::size_t>(count));
   Spread(s.YData, points, &tXYPoint::y);
   Spread(s.YError, points, &tXYPoint::error);
   Spread(s.XError, points, &tXYPoint::xerror);

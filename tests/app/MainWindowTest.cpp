@@ -534,6 +534,105 @@ TEST_F(MainWindow, ToolBoxButtonHidesAndShowsTheToolPages) {
   EXPECT_TRUE(pages->isVisible());
 }
 
+// A script too long to fill the editor at once: its first lines show at
+// once, read-only with a note, while the whole is built aside. Whatever acts
+// on the text meanwhile waits for the whole and uses it; afterwards the
+// editor holds exactly the file's text as a freshly opened file. The band's
+// colour is on the last line, out of sight of the first lines.
+QString LongRedBand() {
+  QString text = QStringLiteral("qx-orbisk\ngraph.bandnum=1\nband=band:1\n");
+  for (int i = 0; text.size() <= TForm_Orbisk::BackgroundLoadChars; ++i)
+    text += QStringLiteral("# line %1 of a long script, \u00e4\u00df\U0001F600\n").arg(i);
+  return text + QStringLiteral("band.color=red");
+}
+
+QByteArray ScriptBytes(const QString& text) { return text.toUtf8().replace("\n", "\r\n") + "\r\n"; }
+
+TEST_F(MainWindow, LongScriptLoadsAsideAndWhatActsMeanwhileUsesTheWholeText) {
+  const QString text = LongRedBand();
+  const QString path = Path("long.txt");
+  const QByteArray bytes = ScriptBytes(text);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  const QString saved = Path("saved.txt");
+  struct Case {
+    const char* Name;
+    std::function<void()> Act;
+    QString Text;  // the editor's afterwards
+  };
+  const Case cases[] = {
+      {"left alone",
+       [this] {
+         const Watchdog watchdog(60);
+         while (Window->LoadingScript()) QTest::qWait(5);
+       },
+       text},
+      {"Update",
+       [this] {
+         Window->Update();
+         EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
+       },
+       text},
+      {"Save",
+       [&] {
+         Dialogs.SaveNames = {saved};
+         EXPECT_TRUE(Window->SaveScript());
+         EXPECT_TRUE(FileBytes(saved) == bytes);
+       },
+       text},
+      {"a key", [this] { QTest::keyClick(Editor(), Qt::Key_X); }, QStringLiteral("x") + text},
+      {"a tool inserting", [this] { Window->InsertScriptText(QStringLiteral("# note\n")); },
+       QStringLiteral("# note\n") + text},
+  };
+  Dialogs.Unsaved = UnsavedAnswer::Discard;
+  const auto* note = Window->findChild<QLabel*>(QStringLiteral("Label_Loading"));
+  ASSERT_NE(note, nullptr);
+  for (const Case& c : cases) {
+    Dialogs.OpenNames = {path};
+    ASSERT_TRUE(Window->OpenScript()) << c.Name;
+    ASSERT_TRUE(Window->LoadingScript()) << c.Name;
+    EXPECT_TRUE(Editor()->isReadOnly()) << c.Name;
+    EXPECT_TRUE(note->isVisible()) << c.Name;
+    EXPECT_GT(Editor()->blockCount(), 100) << c.Name;
+    EXPECT_TRUE(text.startsWith(Editor()->toPlainText() + "\n")) << c.Name;
+    Editor()->setFocus();
+    c.Act();
+    QApplication::processEvents();  // the build's own news comes late
+    EXPECT_FALSE(Window->LoadingScript()) << c.Name;
+    EXPECT_TRUE(Editor()->toPlainText() == c.Text) << c.Name;
+    EXPECT_FALSE(Editor()->isReadOnly()) << c.Name;
+    EXPECT_FALSE(note->isVisible()) << c.Name;
+    const bool edited = c.Text != text;
+    EXPECT_EQ(Editor()->document()->isModified(), edited) << c.Name;
+    EXPECT_EQ(Editor()->document()->isUndoAvailable(), edited) << c.Name;
+    Editor()->undo();
+    EXPECT_TRUE(Editor()->toPlainText() == text) << c.Name;
+  }
+  EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+// orbisk FILE with a long script: the window goes on at once and draws the
+// whole script once it is in.
+TEST_F(MainWindow, LongScriptNamedAtStartRendersOnceItIsIn) {
+  const QString path = Path("long.txt");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ScriptBytes(LongRedBand()));
+  }
+  ASSERT_TRUE(Window->LoadAndRender(path));
+  EXPECT_TRUE(Window->LoadingScript());
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 255, 255));
+  const Watchdog watchdog(60);
+  while (Window->LoadingScript()) QTest::qWait(5);
+  EXPECT_EQ(Pixel(500, 800), qRgb(255, 0, 0));
+  EXPECT_TRUE(Editor()->toPlainText() == LongRedBand());
+  EXPECT_FALSE(Editor()->document()->isModified());
+}
+
 TEST_F(MainWindow, ToolButtonsOpenANewToolWindowEachPress) {
   Click("TB_SyntaxHelper");
   Click("TB_SyntaxHelper");

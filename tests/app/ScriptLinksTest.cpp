@@ -140,6 +140,34 @@ TEST_F(ScriptLinks, UnsavedTextIsKeptAndOfferedBackAtTheNextStart) {
   EXPECT_FALSE(copy->Stored().has_value());
 }
 
+// A long text offered back loads aside; the copy is kept meanwhile and
+// afterwards, as the text counts as not saved.
+TEST_F(ScriptLinks, ALongTextOfferedBackStaysKeptWhileItLoads) {
+  QString text = QStringLiteral("qx-orbisk\n");
+  while (text.size() <= TForm_Orbisk::BackgroundLoadChars) text += QStringLiteral("# unsaved work\n");
+  RecoveryCopy* copy = Window->Recovery();
+  Window->Editor()->setPlainText(text);
+  Window->Editor()->document()->setModified(true);
+  copy->Keep();
+  ASSERT_TRUE(copy->Stored().has_value());
+
+  auto next = std::make_unique<TForm_Orbisk>(&Dialogs);
+  Dialogs.YesNo = true;
+  next->OfferRecovery();
+  ASSERT_TRUE(next->LoadingScript());
+  next->Recovery()->Keep();  // a tick while the text loads
+  EXPECT_TRUE(next->Recovery()->Stored().has_value());
+  next->WaitForScriptText();
+  EXPECT_TRUE(next->Editor()->toPlainText() == text);
+  EXPECT_TRUE(next->Editor()->document()->isModified());
+  next->Recovery()->Keep();
+  EXPECT_TRUE(next->Recovery()->Stored().has_value());
+  Window->Editor()->document()->setModified(false);
+  next->Editor()->document()->setModified(false);
+  next->Recovery()->Keep();
+  EXPECT_FALSE(copy->Stored().has_value());
+}
+
 }  // namespace
 }  // namespace orbisk
 

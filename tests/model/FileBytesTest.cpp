@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "model/FileBytes.h"
+#include "model/MappedFile.h"
 #include "support/Watchdog.h"
 
 namespace orbisk {
@@ -64,8 +65,46 @@ TEST_F(FileBytes, OnlyRegularFilesAreRead) {
     EXPECT_EQ(fault.Text, c.Says);
     EXPECT_FALSE(fault.TooLarge);
     EXPECT_TRUE(bytes.empty());
+    MappedFile mapped;
+    FileFault mapFault;
+    EXPECT_FALSE(mapped.Map(c.Path, 1000, mapFault)) << c.Path;
+    EXPECT_EQ(mapFault.Text, c.Says);
+    EXPECT_TRUE(mapped.Bytes().empty());
   }
   close(sock);
+}
+
+TEST_F(FileBytes, MappingKeepsTheLimit) {
+  std::ofstream(At("ten"), std::ios::binary) << "0123456789";
+  std::ofstream(At("empty"), std::ios::binary) << "";
+  for (const std::size_t limit : {std::size_t{10}, std::size_t{20}, std::size_t{9}, std::size_t{0}}) {
+    MappedFile mapped;
+    FileFault fault;
+    EXPECT_EQ(mapped.Map(At("ten"), limit, fault), limit >= 10) << limit;
+    EXPECT_EQ(fault.TooLarge, limit < 10) << limit;
+    EXPECT_EQ(mapped.Bytes(), limit >= 10 ? "0123456789" : "") << limit;
+  }
+  MappedFile mapped;
+  FileFault fault;
+  EXPECT_TRUE(mapped.Map(At("empty"), 0, fault));
+  EXPECT_EQ(mapped.Bytes(), "");
+}
+
+// A mapped file cut short by someone else ends the program with a message,
+// not a bare bus error.
+TEST_F(FileBytes, AMappedFileCutShortEndsWithAMessage) {
+  const std::string path = At("long");
+  std::ofstream(path, std::ios::binary) << std::string(1 << 16, 'x');
+  const auto readCut = [&path] {
+    MappedFile mapped;
+    FileFault fault;
+    if (!mapped.Map(path, 1 << 20, fault)) std::_Exit(3);
+    MappedFile::ReportCutFiles("reader");
+    if (truncate(path.c_str(), 0) != 0) std::_Exit(4);
+    std::_Exit(mapped.Bytes().back() == 'x' ? 5 : 6);
+  };
+  EXPECT_EXIT(readCut(), testing::ExitedWithCode(2),
+              "reader: a script file became shorter while it was read");
 }
 
 TEST_F(FileBytes, ReadingStopsOneByteBeyondTheLimit) {

@@ -78,9 +78,12 @@ TEST(ReadNumberTest, ReadsLenientlyWithDotAsPoint) {
       {"1.5", 1.5},   {" -2.25", -2.25}, {"+.5", 0.5},   {"5.", 5.0},    {"1e3", 1000.0},
       {"1E-2", 0.01}, {"1e", 1.0},       {"1e+", 1.0},   {"2.5x", 2.5},  {"", 0.0},
       {".", 0.0},     {"-", 0.0},        {"abc", 0.0},   {"1,5", 1.0},   {"3070094703", 3070094703.0},
-      {"1e-400", 0.0}, {"0.0000e999999999999", 0.0},
+      {"1e-400", 0.0}, {"0.0000e999999999999", 0.0}, {"1..2", 1.0},  {"2.5e", 2.5},
+      {"2.5e0", 2.5}, {"-7.25;8", -7.25}, {"\t+3.5", 3.5}, {"2.5E1", 25.0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.Text), c.Expected) << c.Text;
+  EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+  EXPECT_TRUE(std::signbit(ReadNumber("-0.000")));
 }
 
 TEST(ReadNumberTest, SaturatesAtLargestFloat) {

@@ -87,6 +87,12 @@ TEST(TextDecode, WhatItDecodesDecodesToItself) {
   }
 }
 
+// A text known to need no decoding is used where it lies (a mapped file).
+TEST(TextDecode, TextsThatDecodeToThemselvesAreKnown) {
+  for (const DecodeCase& c : DecodeCases)
+    EXPECT_EQ(IsDecodedText(c.Bytes), c.Text == c.Bytes) << c.Name;
+}
+
 TEST(TextDecode, BinaryBytesOfEveryValueDecode) {
   std::string all;
   for (int round = 0; round < 3; ++round) {

@@ -149,6 +149,26 @@ TEST_F(PictureExportTest, LeavesTheSessionAsItWas) {
   EXPECT_TRUE(fresh.Random == random);
 }
 
+// Drawing on a session the caller gives up writes what drawing on a copy
+// writes, for every output that is drawn anew.
+TEST_F(PictureExportTest, ExportOnceWritesWhatACopyWrites) {
+  Session model;
+  ParseGraph(model, "qx-orbisk\ngraph.width=100\ngraph.height=100\ngraph.bandnum=1\n"
+                    "band=band:1\nband.segmentnumber=2\nsegment=segment:1\nsegment.color=red\n"
+                    "segment.copysegment=1,1,1,2\nfeature=type:xyseries\n"
+                    "ydata=simulate;random;5;100;20\n//");
+  const ExportSettings outputs[] = {{ExportFormat::Svg}, {ExportFormat::Pdf},
+                                    {ExportFormat::Png, 2}, {ExportFormat::Png, 1, true}};
+  for (const ExportSettings& settings : outputs) {
+    Session spare = model;
+    QString error;
+    ASSERT_TRUE(ExportPicture(model, Shown, Path("copy.out"), settings, error));
+    ASSERT_TRUE(ExportPictureOnce(spare, Shown, Path("once.out"), settings, error));
+    EXPECT_EQ(Bytes("copy.out"), Bytes("once.out")) << static_cast<int>(settings.Format);
+    EXPECT_FALSE(Bytes("once.out").isEmpty());
+  }
+}
+
 TEST_F(PictureExportTest, ARenderFaultWritesNothing) {
   ParseGraph(S, "qx-orbisk\ngraph.datarange=5,5\ngraph.bandnum=1\n");
   for (const ExportFormat format : {ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Png}) {
