@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include "platform/qt/PackingThread.h"
 #include "platform/qt/PdfFile.h"
 
 namespace orbisk {
@@ -35,6 +36,16 @@ TEST(PdfPacker, PiecesGiveTheBytesOfTheWholeAndUnpackToTheData) {
       pieces.Add(std::string_view(data).substr(at, piece));
     EXPECT_EQ(pieces.Finish(), packed) << piece;
   }
+  // Handed to a second thread in pieces of changing size, the spare room
+  // handed back between them.
+  PackingThread thread;
+  std::size_t at = 0;
+  for (std::size_t piece = 1000; at + piece < data.size(); at += piece, piece = piece * 3 % 700001) {
+    std::string handed(data.substr(at, piece));
+    thread.Hand(handed);
+    EXPECT_TRUE(handed.empty());
+  }
+  EXPECT_EQ(thread.Finish(std::string_view(data).substr(at)), packed);
   // qUncompress wants the length in four bytes before the zlib stream.
   QByteArray framed(4, '\0');
   const auto size = static_cast<quint32>(data.size());

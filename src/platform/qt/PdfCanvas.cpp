@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 
+#include "platform/qt/PackingThread.h"
 #include "platform/qt/PdfFile.h"
 #include "platform/qt/PdfFonts.h"
 
@@ -28,7 +29,7 @@ void AppendColour(std::string& out, Colour c, const char* op) {
 PdfCanvas::PdfCanvas(std::int32_t width, std::int32_t height)
     : VectorCanvas(width, height),
       Fonts_(std::make_unique<PdfFonts>()),
-      Packed_(std::make_unique<PdfPacker>()) {
+      Packed_(std::make_unique<PackingThread>()) {
   // Picture pixels are points, y downwards from the top.
   Content_ = "1 0 0 -1 0 " + std::to_string(height) + " cm\n";
 }
@@ -49,9 +50,8 @@ bool PdfCanvas::Finish(QIODevice& out) {
                         size + "] /Resources << /Font << " + fonts + ">>" + AlphaStates() +
                         " >> /Contents " +
                         std::to_string(content) + " 0 R >>");
-  Packed_->Add(Content_);
+  file.PackedStream(content, "", Packed_->Finish(Content_));
   Content_.clear();
-  file.PackedStream(content, "", Packed_->Finish());
   file.Object(info, "<< /Creator (Orbisk) /Title (Orbisk picture) >>");
   const std::string& bytes = file.Finish(catalog, info);
   const auto length = static_cast<qint64>(bytes.size());
@@ -117,8 +117,7 @@ void PdfCanvas::PaintOperator() {
 void PdfCanvas::Spill() {
   constexpr std::size_t Long = 1 << 20;
   if (Content_.size() < Long) return;
-  Packed_->Add(Content_);
-  Content_.clear();
+  Packed_->Hand(Content_);
 }
 
 void PdfCanvas::Point(double x, double y, const char* op) {

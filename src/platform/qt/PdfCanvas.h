@@ -17,7 +17,7 @@ class QIODevice;
 namespace orbisk {
 
 class PdfFonts;
-class PdfPacker;
+class PackingThread;
 
 class PdfCanvas final : public VectorCanvas {
  public:
@@ -51,7 +51,7 @@ class PdfCanvas final : public VectorCanvas {
   void Spill();
 
   std::string Content_;
-  std::unique_ptr<PdfPacker> Packed_;
+  std::unique_ptr<PackingThread> Packed_;
   Paint Paint_ = Paint::Shape;  // of the element being written
   // What the content stream has set; -1: not yet.
   std::int64_t FillSet_ = -1, StrokeSet_ = -1, WidthSet_ = -1;

@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include "model/LargeMemory.h"
+
 namespace orbisk {
 
 PdfFile::PdfFile() { Bytes_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"; }
@@ -39,6 +41,9 @@ void PdfPacker::Deflate(int flush) {
   int result = Z_OK;
   do {
     const std::size_t had = Packed_.size();
+    // Doubled in huge pages: the stream of 10^7 markers is 180 MB.
+    if (had + Room > Packed_.capacity())
+      ReserveLarge(Packed_, std::max(had + Room, 2 * Packed_.capacity()));
     Packed_.resize(had + Room);
     z.next_out = reinterpret_cast<Bytef*>(Packed_.data() + had);
     z.avail_out = static_cast<uInt>(Room);
@@ -74,6 +79,7 @@ void PdfFile::Stream(int number, std::string_view dictionary, std::string_view d
 
 void PdfFile::PackedStream(int number, std::string_view dictionary, std::string_view zlib) {
   Offsets_[static_cast<std::size_t>(number)] = Bytes_.size();
+  ReserveLarge(Bytes_, Bytes_.size() + zlib.size() + dictionary.size() + 128);
   Bytes_ += std::to_string(number);
   Bytes_ += " 0 obj\n<<";
   Bytes_ += dictionary;
