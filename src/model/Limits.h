@@ -16,6 +16,13 @@ inline constexpr std::int64_t MaxSegmentsInAll = 1000000;  // over all bands
 // ten times all a graph may hold, so only scripts that make and discard them
 // again and again (include cycles) reach it. Later such lines are skipped.
 inline constexpr std::int64_t MaxSegmentsMadePerReading = 10000000;
+// Segments that lines for all segments of a band ("segment=segment:all",
+// then "segment.KEY" lines, "segment.colorgradient") may set in one reading,
+// include files counted: two keys for every segment a graph may hold, twenty
+// for a band of the most segments. Each such line costs as many steps as the
+// band has segments, so a few hundred of them on a band of 10^5 (or an
+// include cycle of them) ran for minutes. Later such lines are skipped.
+inline constexpr std::int64_t MaxSegmentsSetPerReading = 2000000;
 // Steps of one PlotSegment outline: one step per three pixels of a ring of
 // radius 30000 px, far beyond any picture the limits above allow.
 inline constexpr std::int32_t MaxSegmentSteps = 65536;

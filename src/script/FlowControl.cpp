@@ -64,6 +64,20 @@ bool ChargeSegmentsMade(Reading& r, std::string_view key, std::int64_t count) {
   return false;
 }
 
+bool ChargeSegmentsSet(Reading& r, std::int64_t count) {
+  if (r.Run == nullptr) return true;
+  ReadingRun& run = *r.Run;
+  if ((run.Logged & SegmentsSetLogged) == 0 && run.SegmentsSet + count <= MaxSegmentsSetPerReading) {
+    run.SegmentsSet += count;
+    return true;
+  }
+  LogLimitOnce(r, SegmentsSetLogged,
+               "Limit: " + std::string(r.Key) + " skipped: lines for all segments set more than " +
+                   std::to_string(MaxSegmentsSetPerReading) +
+                   " segments in one reading; later ones are skipped too");
+  return false;
+}
+
 bool ReadFlowLine(Reading& r, std::string_view key, std::string_view value) {
   if (StartsWith(key, "exit")) {
     r.Stop = true;

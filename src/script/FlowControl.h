@@ -26,6 +26,7 @@ struct ReadingRun {
   std::int64_t CycleBytes = 0;         // include bytes read inside cycles
   std::int64_t VariableWork = 0;  // bytes copied by pasting, the stack and dumps
   std::int64_t SegmentsMade = 0;  // bands and segments that lines asked for
+  std::int64_t SegmentsSet = 0;   // segments set by lines for all segments
   bool Failed = false;
   unsigned Logged = 0;  // the limits already logged (LimitLog bits)
   std::string Scratch;  // pasting buffer, reused from line to line
@@ -41,6 +42,7 @@ enum LimitLog : unsigned {
   StackLogged = 32,
   SegmentsMadeLogged = 64,
   CycleBytesLogged = 128,
+  SegmentsSetLogged = 256,
 };
 
 // Writes `line` to the log the first time this limit is met in the run.

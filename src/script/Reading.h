@@ -127,6 +127,11 @@ inline tBands* CurrentBand(Session& s) {
   return s.Graph.HasBand(s.Reader.TheBand) ? &s.Graph.Bands[s.Reader.TheBand] : nullptr;
 }
 
+// Counts the segments a line for all segments sets against the run's
+// budget; false (with one log line) once it is spent: the line is skipped
+// (script/FlowControl.cpp).
+bool ChargeSegmentsSet(Reading& r, std::int64_t count);
+
 // Calls fn for every selected segment of the current band that exists; a
 // selection that names none is noted.
 template <typename Fn>
@@ -134,6 +139,7 @@ void ForSelectedSegments(Reading& r, Fn fn) {
   tBands* band = CurrentBand(r.S);
   const std::int32_t sel = r.S.Reader.TheSegment;
   if (band != nullptr && sel == AllSelected) {
+    if (!ChargeSegmentsSet(r, band->SegmentNumber)) return;
     for (std::int32_t j = 1; j <= band->SegmentNumber; ++j) fn(band->Segments[j]);
   } else if (band != nullptr && sel >= 1 && sel <= band->SegmentNumber) {
     fn(band->Segments[sel]);

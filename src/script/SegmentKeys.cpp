@@ -31,6 +31,7 @@ void CopyRequest(Reading& r, std::string_view value) {
 void ColourGradient(Reading& r, std::string_view value) {
   tBands* band = CurrentBand(r.S);
   if (band == nullptr) return NoteSelection(r, false);
+  if (!ChargeSegmentsSet(r, band->SegmentNumber)) return;
   const std::size_t close = value.find(')');
   const std::string_view first = value.substr(0, close == value.npos ? value.size() : close + 1);
   std::string_view rest = close == value.npos ? std::string_view() : value.substr(close + 1);

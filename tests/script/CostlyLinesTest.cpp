@@ -69,6 +69,24 @@ TEST_F(CostlyLines, MakingBandsAndSegmentsHasABudget) {
   EXPECT_EQ(S.Graph.BandNum, 3);
 }
 
+// Every line for all segments of a band of 10^5 costs 10^5 steps; such
+// lines have a budget per reading, while lines for one segment go on.
+TEST_F(CostlyLines, LinesForAllSegmentsHaveABudget) {
+  std::string lines = "graph.bandnum=1\nband=band:1\nband.segmentnumber=100000\nsegment=segment:all\n";
+  for (int i = 1; i <= 30; ++i) lines += "segment.radius=0," + std::to_string(i) + "\n";
+  lines += "segment.colorgradient=red,blue\nsegment=segment:2\nsegment.radius=5,6\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(lines, read), Budget);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(Seg(1, 1).R2, 20.0f);  // twenty lines of 10^5 segments fill the budget
+  EXPECT_EQ(Seg(1, 2).R1, 5.0f);
+  EXPECT_EQ(Seg(1, 2).R2, 6.0f);
+  const std::string limit = "Limit: segment.radius skipped: lines for all segments set more than " +
+                            std::to_string(MaxSegmentsSetPerReading) +
+                            " segments in one reading; later ones are skipped too";
+  EXPECT_EQ(Log.Lines, std::vector<std::string>{limit});
+}
+
 // Lines read through include files that include themselves twice: ten
 // thousand include files in all, cut off by the include limits.
 class CostlyIncludes : public CostlyLines {

@@ -16,6 +16,8 @@ namespace {
 // Distinct outlines kept at most; beyond it the cache starts afresh, so that
 // scripts cycling through sizes cannot make it grow without end.
 constexpr std::size_t MaxCachedGlyphs = 8192;
+// Fonts whose shaping is kept, likewise.
+constexpr std::size_t MaxCachedFonts = 256;
 
 // The outline with its curves turned into straight edges once, so that
 // filling it again does not flatten them again. The edges are made at the
@@ -37,10 +39,55 @@ double ScaleOf(const QTransform& device) {
 
 }  // namespace
 
+GlyphPathCache::Shaped& GlyphPathCache::ShapedFor(const QFont& font) {
+  if (Last_ == nullptr || !(font == LastFont_)) {
+    if (Fonts_.size() >= MaxCachedFonts) Fonts_.clear();
+    Last_ = &Fonts_[font.key()];
+    LastFont_ = font;
+  }
+  return *Last_;
+}
+
+void GlyphPathCache::Learn(Shaped& shaped, const QString& text, const QRawFont& raw,
+                           const QList<quint32>& glyphs, const QList<QPointF>& positions) {
+  const std::string family = raw.familyName().toStdString();
+  const std::string style = raw.styleName().toStdString();
+  const auto size = static_cast<std::int64_t>(std::llround(raw.pixelSize() * 64));
+  if (!shaped.HaveRaw) {
+    shaped.Raw = raw;
+    shaped.Family = family;
+    shaped.Style = style;
+    shaped.Size = size;
+    shaped.HaveRaw = true;
+  }
+  if (family != shaped.Family || style != shaped.Style || size != shaped.Size) shaped.Mixed = true;
+  if (!shaped.Mixed) shaped.Ascii.Learn(text, glyphs, positions);
+}
+
+void GlyphPathCache::AddGlyph(QPainterPath& path, const QRawFont& raw, const Key& key, QPointF at,
+                              double scale) {
+  auto found = Paths_.find(key);
+  if (found == Paths_.end()) {
+    if (Paths_.size() >= MaxCachedGlyphs) Paths_.clear();
+    found = Paths_.emplace(key, Flattened(raw.pathForGlyph(std::get<4>(key)), scale)).first;
+  }
+  path.addPath(found->second.translated(at));
+}
+
 QPainterPath GlyphPathCache::TextPath(const QFont& font, const QString& text,
                                       const QTransform& device) {
   const double scale = ScaleOf(device);
   const auto scaleKey = static_cast<std::int64_t>(std::llround(scale * 64));
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  Shaped& shaped = ShapedFor(font);
+  if (shaped.HaveRaw && !shaped.Mixed && shaped.Ascii.Place(text, Glyphs_, Positions_)) {
+    for (std::size_t k = 0; k < Glyphs_.size(); ++k) {
+      const Key key{shaped.Family, shaped.Style, shaped.Size, scaleKey, Glyphs_[k]};
+      AddGlyph(path, shaped.Raw, key, Positions_[k], scale);
+    }
+    return path;
+  }
   QTextLayout layout(text, font);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
@@ -48,11 +95,10 @@ QPainterPath GlyphPathCache::TextPath(const QFont& font, const QString& text,
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
-  QPainterPath path;
-  path.setFillRule(Qt::WindingFill);
   if (!line.isValid()) return path;
   line.setPosition(QPointF(0, 0));
-  for (const QGlyphRun& run : layout.glyphRuns()) {
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  for (const QGlyphRun& run : runs) {
     const QRawFont raw = run.rawFont();
     const std::string family = raw.familyName().toStdString();
     const std::string style = raw.styleName().toStdString();
@@ -60,14 +106,9 @@ QPainterPath GlyphPathCache::TextPath(const QFont& font, const QString& text,
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
-      const Key key{family, style, size, scaleKey, glyphs[k]};
-      auto found = Paths_.find(key);
-      if (found == Paths_.end()) {
-        if (Paths_.size() >= MaxCachedGlyphs) Paths_.clear();
-        found = Paths_.emplace(key, Flattened(raw.pathForGlyph(glyphs[k]), scale)).first;
-      }
-      path.addPath(found->second.translated(positions[k]));
+      AddGlyph(path, raw, Key{family, style, size, scaleKey, glyphs[k]}, positions[k], scale);
     }
+    if (runs.size() == 1) Learn(shaped, text, raw, glyphs, positions);
   }
   return path;
 }

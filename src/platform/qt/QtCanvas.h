@@ -4,16 +4,19 @@
 // follow the pixel rules of the raster canvas the drawing routines were
 // written for (see Canvas.h); vector devices get the same shapes and real
 // text.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QFont>
+
 #include "canvas/Canvas.h"
 #include "canvas/CanvasState.h"
+#include "platform/qt/AsciiShaping.h"
 #include "raster/GuardArea.h"
 
-class QFont;
 class QLineF;
 class QPaintDevice;
 class QPainter;
@@ -103,8 +106,9 @@ class QtCanvas final : public Canvas {
 
   // Text (QtCanvasText.cpp).
   const QFont& MeasureFont();
+  void LearnMeasure(const QString& text, int advance);
   QFont FaceFont(bool bold, bool italic) const;
-  QFont CellFont(std::int32_t cellHeight, TextStyle style);
+  const QFont& CellFont(std::int32_t cellHeight, TextStyle style);
   double CellRatio(const QFont& font);
   void DrawTextOutlines(const QFont& font, const QString& text, Colour color, TextStyle style);
   void DrawTextVector(QFont font, const QString& text, Colour color, TextStyle style);
@@ -124,10 +128,23 @@ class QtCanvas final : public Canvas {
   // The font SetFont describes, made when first needed (fonts need a
   // QGuiApplication; shapes do not).
   std::unique_ptr<QFont> Measure_;
+  // Its height and what its shaping gave ASCII texts on the device; null
+  // until first needed.
+  int MeasureHeight_ = 0;
+  AsciiShaping* MeasureShaping_ = nullptr;
+  std::map<QString, AsciiShaping> MeasureShapings_;
   // Ascent + descent per pixel of font size for the face last asked for, so
   // that a cell height in pixels can be turned into a font size.
   std::string RatioKey_;
   double Ratio_ = 0;
+  // The font CellFont made last, for the face of Font_.
+  struct CellMemo {
+    bool Valid = false;
+    std::int32_t Height = 0;
+    bool Bold = false, Italic = false;
+    QFont Font;
+  };
+  CellMemo Cell_;
   // Filling straight into the picture's memory (RasterFill.h); null where
   // Qt's painter must fill (vector devices, scaled or smooth pictures).
   std::unique_ptr<FillScratch> Fill_;

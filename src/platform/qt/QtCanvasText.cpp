@@ -6,9 +6,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include "platform/qt/GlyphPathCache.h"
 #include "platform/qt/QtCanvas.h"
@@ -24,6 +27,8 @@ constexpr std::int64_t MaxFontPixels = 16384;
 // Font size at which a face's ascent + descent is measured; large so that
 // rounded metrics do not spoil the ratio.
 constexpr int ProbePixels = 1000;
+// Measuring fonts whose shaping is kept; beyond it the canvas starts afresh.
+constexpr std::size_t MaxMeasuredFonts = 256;
 
 // Fonts abort without a QGuiApplication; shapes do not need one, so text
 // quietly does nothing then.
@@ -55,6 +60,8 @@ QFont QtCanvas::FaceFont(bool bold, bool italic) const {
 void QtCanvas::SetFont(const CanvasFont& font) {
   Font_ = font;
   Measure_.reset();
+  MeasureShaping_ = nullptr;
+  Cell_.Valid = false;
 }
 
 // Sizes are points on a 96 dpi screen, rounded like the old canvas
@@ -72,10 +79,38 @@ const QFont& QtCanvas::MeasureFont() {
   return *Measure_;
 }
 
+// Widths of texts of learnt characters come from what their shaping gave
+// before: Qt's width rounded half up, as QFontMetrics rounds it.
 TextSize QtCanvas::TextExtent(std::string_view text) {
   if (!HaveGuiApp()) return {};
-  const QFontMetrics metrics(MeasureFont(), &Device_);
-  return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+  const QString string = ToQString(text);
+  const QFont& font = MeasureFont();
+  if (MeasureShaping_ == nullptr) {
+    if (MeasureShapings_.size() >= MaxMeasuredFonts) MeasureShapings_.clear();
+    MeasureShaping_ = &MeasureShapings_[font.key()];
+    MeasureHeight_ = QFontMetrics(font, &Device_).height();
+  }
+  const double width = MeasureShaping_->Width(string);
+  if (width >= 0) return {static_cast<int>(std::floor(width + 0.5)), MeasureHeight_};
+  const int advance = QFontMetrics(font, &Device_).horizontalAdvance(string);
+  LearnMeasure(string, advance);
+  return {advance, MeasureHeight_};
+}
+
+void QtCanvas::LearnMeasure(const QString& text, int advance) {
+  if (!AsciiShaping::Learnable(text)) return;
+  QTextLayout layout(text, MeasureFont(), &Device_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (!line.isValid() || runs.size() != 1) return;
+  MeasureShaping_->Learn(text, runs[0].glyphIndexes(), runs[0].positions());
+  const double exact = QFontMetricsF(MeasureFont(), &Device_).horizontalAdvance(text);
+  MeasureShaping_->LearnWidth(text, exact, advance);
 }
 
 double QtCanvas::CellRatio(const QFont& font) {
@@ -93,14 +128,22 @@ double QtCanvas::CellRatio(const QFont& font) {
 
 // A positive height is the character cell (ascent + descent), as the old
 // canvas's font height; a negative one the font's em size; 0 the default.
-QFont QtCanvas::CellFont(std::int32_t cellHeight, TextStyle style) {
+// Kept for the last height and style asked for: labels of a track draw many
+// texts alike.
+const QFont& QtCanvas::CellFont(std::int32_t cellHeight, TextStyle style) {
+  CellMemo& memo = Cell_;
+  if (memo.Valid && memo.Height == cellHeight && memo.Bold == style.Bold &&
+      memo.Italic == style.Italic) {
+    return memo.Font;
+  }
   QFont font = FaceFont(style.Bold, style.Italic);
   if (cellHeight > 0) {
     font.setPixelSize(ClampPixels(std::llround(cellHeight / CellRatio(font))));
   } else if (cellHeight < 0) {
     font.setPixelSize(ClampPixels(-static_cast<std::int64_t>(cellHeight)));
   }
-  return font;
+  memo = {true, cellHeight, style.Bold, style.Italic, font};
+  return memo.Font;
 }
 
 std::optional<QFont> QtCanvas::TextFont(std::int32_t cellHeight, TextStyle style) {
@@ -118,7 +161,7 @@ void QtCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text
   // A text anchored this far out cannot reach the picture unless it is
   // longer than the margin; such coordinates would overflow the rasteriser.
   if (!Area_.Contains(x, y)) return;
-  const QFont font = CellFont(cellHeight, style);
+  const QFont& font = CellFont(cellHeight, style);
   const QString string = ToQString(text);
   Flush();
   Painter_->save();
@@ -136,14 +179,14 @@ void QtCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view text
 // filling the outlines aliased keeps raster text in the one text colour.
 void QtCanvas::DrawTextOutlines(const QFont& font, const QString& text, Colour color,
                                 TextStyle style) {
-  const QFontMetricsF metrics(font);
-  const double ascent = metrics.ascent();
   if (!Glyphs_) Glyphs_ = std::make_unique<GlyphPathCache>();
   const QPainterPath path = Glyphs_->TextPath(font, text, Painter_->transform());
   const QColor qcolor = ToQColor(color);
   Painter_->setRenderHint(QPainter::Antialiasing, Smooth_);
   Painter_->fillPath(path, qcolor);
   if (!style.Underline && !style.StrikeOut) return;
+  const QFontMetricsF metrics(font);
+  const double ascent = metrics.ascent();
   const double width = metrics.horizontalAdvance(text);
   const double line = std::max(1.0, std::round(metrics.lineWidth()));
   if (style.Underline) {
