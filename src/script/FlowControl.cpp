@@ -50,31 +50,43 @@ void LogLimitOnce(Reading& r, LimitLog which, const std::string& line) {
   r.S.AddLog(line);
 }
 
-bool ChargeSegmentsMade(Reading& r, std::string_view key, std::int64_t count) {
+namespace {
+
+// Adds `count` to one of the run's budgets; false once it would pass
+// `limit`, and for every later charge of that budget once it was logged.
+bool WithinBudget(Reading& r, std::int64_t ReadingRun::*spent, LimitLog which,
+                  std::int64_t limit, std::int64_t count) {
   if (r.Run == nullptr) return true;
   ReadingRun& run = *r.Run;
-  if ((run.Logged & SegmentsMadeLogged) == 0 && run.SegmentsMade + count <= MaxSegmentsMadePerReading) {
-    run.SegmentsMade += count;
+  if ((run.Logged & which) != 0 || run.*spent + count > limit) return false;
+  run.*spent += count;
+  return true;
+}
+
+std::string SkippedLine(std::string_view key, std::string_view what, std::int64_t limit,
+                        std::string_view unit) {
+  return "Limit: " + std::string(key) + " skipped: " + std::string(what) + " more than " +
+         std::to_string(limit) + " " + std::string(unit) +
+         " in one reading; later ones are skipped too";
+}
+
+}  // namespace
+
+bool ChargeSegmentsMade(Reading& r, std::string_view key, std::int64_t count) {
+  if (WithinBudget(r, &ReadingRun::SegmentsMade, SegmentsMadeLogged, MaxSegmentsMadePerReading,
+                   count))
     return true;
-  }
   LogLimitOnce(r, SegmentsMadeLogged,
-               "Limit: " + std::string(key) + " skipped: lines made more than " +
-                   std::to_string(MaxSegmentsMadePerReading) +
-                   " bands and segments in one reading; later ones are skipped too");
+               SkippedLine(key, "lines made", MaxSegmentsMadePerReading, "bands and segments"));
   return false;
 }
 
 bool ChargeSegmentsSet(Reading& r, std::int64_t count) {
-  if (r.Run == nullptr) return true;
-  ReadingRun& run = *r.Run;
-  if ((run.Logged & SegmentsSetLogged) == 0 && run.SegmentsSet + count <= MaxSegmentsSetPerReading) {
-    run.SegmentsSet += count;
+  if (WithinBudget(r, &ReadingRun::SegmentsSet, SegmentsSetLogged, MaxSegmentsSetPerReading, count))
     return true;
-  }
   LogLimitOnce(r, SegmentsSetLogged,
-               "Limit: " + std::string(r.Key) + " skipped: lines for all segments set more than " +
-                   std::to_string(MaxSegmentsSetPerReading) +
-                   " segments in one reading; later ones are skipped too");
+               SkippedLine(r.Key, "lines for all segments set", MaxSegmentsSetPerReading,
+                           "segments"));
   return false;
 }
 
