@@ -1,6 +1,7 @@
 #include "raster/RasterFill.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace orbisk {
 
@@ -98,6 +99,11 @@ void SortByTop(FillScratch& scratch) {
   for (const FillEdge& e : edges) scratch.Sorted[static_cast<std::size_t>(starts[e.Top - top]++)] = e;
 }
 
+// Both coordinates in one comparison.
+bool Same(CanvasPoint a, CanvasPoint b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 }  // namespace
 
 void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged) {
@@ -115,8 +121,12 @@ void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPo
     const CanvasPoint p = points[k];
     far = far || p.X <= -Near || p.X >= Near || p.Y <= -Near || p.Y >= Near;
     // A repeated vertex adds a line of no length; the last two stay, as
-    // they say where the outline closes.
-    if (n >= 1 && p == out[n - 1] && k + 2 < size) continue;
+    // they say where the outline closes. Curves repeat vertices in runs
+    // (a connector's end arc mostly in one pixel): the run is passed at once.
+    if (n >= 1 && Same(p, out[n - 1]) && k + 2 < size) {
+      while (k + 3 < size && Same(points[k + 1], p)) ++k;
+      continue;
+    }
     if (n >= 2 && !far) {
       // The run's last vertex takes the place of the one before it.
       const CanvasPoint a = out[n - 2], b = out[n - 1];
