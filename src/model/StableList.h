@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/LargeMemory.h"
+
 namespace orbisk {
 
 template <typename T>
@@ -80,6 +82,8 @@ class StableList {
     if (block == Blocks_.size()) {
       Blocks_.reserve(Blocks_.size() + 1);
       Blocks_.push_back(std::allocator<T>().allocate(Capacity(block)));
+      // A million features fill blocks of many megabytes page by page.
+      AdviseHugePages(Blocks_.back(), Capacity(block) * sizeof(T));
     }
     return Blocks_[block] + OffsetOf(Size_);
   }

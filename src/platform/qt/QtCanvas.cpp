@@ -257,16 +257,21 @@ QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!State_.PenVisible() && !State_.BrushVisible())) return;
   if (Raster_) {
-    // The box of the outline with its straight runs merged: merging drops
+    // While the raster thread falls behind, this thread merges the straight
+    // runs (see DrawFast), and then takes the box of the merged outline, a
+    // few vertices instead of hundreds: it is the same box, as merging drops
     // only vertices that lie between two it keeps.
-    CanvasPoint low = points[0], high = points[0];
-    for (const CanvasPoint& p : points) {
+    const bool merged = Queue_ && Queue_->Behind();
+    if (merged) MergeStraightRuns(points, Straight_);
+    const std::span<const CanvasPoint> boxed = merged ? std::span<const CanvasPoint>(Straight_) : points;
+    CanvasPoint low = boxed[0], high = boxed[0];
+    for (const CanvasPoint& p : boxed) {
       low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
       high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
     }
     if (Area_.Contains(low.X, low.Y) && Area_.Contains(high.X, high.Y)) {
-      if (DrawFast(points, low, high)) return;
-      MergeStraightRuns(points, Straight_);
+      if (DrawFast(points, merged, low, high)) return;
+      if (!merged) MergeStraightRuns(points, Straight_);
       Flush();
       ApplyPen();
       ApplyBrush();
@@ -313,8 +318,10 @@ bool QtCanvas::PlainPainter() const {
 }
 
 // The polygon filled and outlined in the picture's memory: the same pixels
-// as drawPolygon, in a fraction of the time for long curves.
-bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, CanvasPoint high) {
+// as drawPolygon, in a fraction of the time for long curves. `merged`: its
+// straight runs are merged into Straight_ already.
+bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, bool merged, CanvasPoint low,
+                        CanvasPoint high) {
   const bool fill = State_.BrushVisible();
   // Translucent outlines are Qt's, which blends each of their pixels once.
   const bool outline =
@@ -331,14 +338,12 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, Ca
   if (Scale_ == 1 && !painterOutline) {
     // The second thread merges the straight runs, which would otherwise be
     // the larger part of this thread's work per connector, unless it fell
-    // behind: then this thread takes the merge (the same vertices either way).
-    const bool here = Queue_->Behind();
-    if (here) MergeStraightRuns(points, Straight_);
-    Queue_->Polygon(here ? std::span<const CanvasPoint>(Straight_) : points,
-                    fill ? &brush : nullptr, outline ? &pen : nullptr, !here);
+    // behind: then this thread took the merge (the same vertices either way).
+    Queue_->Polygon(merged ? std::span<const CanvasPoint>(Straight_) : points,
+                    fill ? &brush : nullptr, outline ? &pen : nullptr, !merged);
     return true;
   }
-  MergeStraightRuns(points, Straight_);
+  if (!merged) MergeStraightRuns(points, Straight_);
   const std::span<const CanvasPoint> polygon = Straight_;
   // A wide outline stays the painter's; switching its brush off and on
   // again then costs more than Qt's fill of a polygon with few vertices.

@@ -86,7 +86,7 @@ class QtCanvas final : public Canvas {
   void DrawVertices(std::span<const CanvasPoint> points);
   // Fills and outlines the polygon in the picture's memory where that sets
   // the painter's pixels; false leaves it to the painter.
-  bool DrawFast(std::span<const CanvasPoint> points, CanvasPoint low, CanvasPoint high);
+  bool DrawFast(std::span<const CanvasPoint> points, bool merged, CanvasPoint low, CanvasPoint high);
   bool CosmeticPen() const { return State_.PenWidth <= 1 && Scale_ == 1 && Raster_; }
   // A one-pixel pen on a picture drawn Scale_ times larger.
   bool ScaledPen() const { return State_.PenWidth <= 1 && Scale_ > 1 && Raster_; }
