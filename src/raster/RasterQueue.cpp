@@ -1,5 +1,6 @@
 #include "raster/RasterQueue.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -14,6 +15,22 @@ namespace {
 // early.
 constexpr std::size_t BatchPoints = 1 << 15;
 constexpr std::size_t BatchCommands = 4096;
+// A batch ending in a run of stamps grows larger: the longer the run, the
+// more of its stamps fall on places stamped again later in it.
+constexpr std::size_t BatchStamps = 1 << 17;
+// Runs shorter than this are drawn stamp by stamp.
+constexpr std::size_t FewStamps = 64;
+// Pictures larger than this (pixels) keep no map of stamped places.
+constexpr std::int64_t MaxStampedMap = std::int64_t{1} << 28;
+
+bool IsOpaque(std::uint32_t pixel) { return pixel >> 24 == 0xFF; }
+
+// Whether every pixel the stamp sets is opaque, so that it hides what was
+// there before.
+bool HidesBelow(const SpanStamp& stamp, std::uint32_t fill, std::uint32_t pen) {
+  return std::all_of(stamp.Runs.begin(), stamp.Runs.end(),
+                     [&](const StampRun& run) { return IsOpaque(run.Pen ? pen : fill); });
+}
 
 }  // namespace
 
@@ -82,6 +99,16 @@ void RasterQueue::Box(ClipPoint low, ClipPoint high, bool ellipse, const std::ui
 
 void RasterQueue::Stamp(const SpanStamp& stamp, CanvasPoint at, std::uint32_t fill,
                         std::uint32_t pen) {
+  if (!Filling_.Commands.empty()) {
+    Command& last = Filling_.Commands.back();
+    if (last.Shape == Kind::Stamp && last.Runs == &stamp && last.Fill == fill &&
+        last.Outline.Pixel == pen) {
+      ++last.Count;
+      Filling_.Points.push_back(at);
+      SubmitWhenFull();
+      return;
+    }
+  }
   Command& command = Add(Kind::Stamp, &fill, nullptr);
   command.Outline.Pixel = pen;
   command.Runs = &stamp;
@@ -156,7 +183,7 @@ void RasterQueue::Execute(const Batch& batch) {
 
 void RasterQueue::Draw(const Batch& batch, const Command& c) {
   if (c.Shape == Kind::Stamp) {
-    DrawStamp(*c.Runs, batch.Points[c.First], c.Fill, c.Outline.Pixel, Target_);
+    DrawStamps({batch.Points.data() + c.First, c.Count}, c);
   } else if (c.Shape == Kind::Polygon) {
     DrawPolygon({batch.Points.data() + c.First, c.Count}, c);
   } else if (c.Shape == Kind::Lines) {
@@ -214,6 +241,49 @@ void RasterQueue::DrawBox(ClipPoint low, ClipPoint high, const Command& c) {
   const std::array<CanvasPoint, 4> corners = {at(box[0]), at(box[1]), at(box[2]), at(box[3])};
   Stroke_.SetPen(pen.Pixel, pen.Width);
   Stroke_.ClosedOutline(corners);
+}
+
+// The run's stamps in order, leaving out each one that a later one at the
+// same place hides wholly: the picture is the same.
+void RasterQueue::DrawStamps(std::span<const CanvasPoint> at, const Command& c) {
+  const SpanStamp& stamp = *c.Runs;
+  const std::int64_t area = std::int64_t{Target_.Width} * Target_.Height;
+  if (at.size() < FewStamps || area > MaxStampedMap ||
+      !HidesBelow(stamp, c.Fill, c.Outline.Pixel)) {
+    for (const CanvasPoint& p : at) DrawStamp(stamp, p, c.Fill, c.Outline.Pixel, Target_);
+    return;
+  }
+  Stamped_.resize(static_cast<std::size_t>((area + 63) / 64));
+  Kept_.clear();
+  for (std::size_t k = at.size(); k-- > 0;) {
+    if (!Seen(at[k])) Kept_.push_back(static_cast<std::uint32_t>(k));
+  }
+  for (auto k = Kept_.rbegin(); k != Kept_.rend(); ++k) {
+    DrawStamp(stamp, at[*k], c.Fill, c.Outline.Pixel, Target_);
+  }
+  std::size_t bit = 0;
+  for (const std::uint32_t k : Kept_) {
+    if (PlaceBit(at[k], bit)) Stamped_[bit / 64] = 0;
+  }
+}
+
+// The place's bit in Stamped_; false for corners off the picture (a stamp
+// may fit with its corner outside), which are never left out.
+bool RasterQueue::PlaceBit(CanvasPoint at, std::size_t& bit) const {
+  if (at.X < 0 || at.X >= Target_.Width || at.Y < 0 || at.Y >= Target_.Height) return false;
+  bit = static_cast<std::size_t>(at.Y * std::int64_t{Target_.Width} + at.X);
+  return true;
+}
+
+// Whether a stamp of the run being drawn was met at `at` before; marks it.
+bool RasterQueue::Seen(CanvasPoint at) {
+  std::size_t bit = 0;
+  if (!PlaceBit(at, bit)) return false;
+  std::uint64_t& word = Stamped_[bit / 64];
+  const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+  const bool seen = (word & mask) != 0;
+  word |= mask;
+  return seen;
 }
 
 }  // namespace orbisk

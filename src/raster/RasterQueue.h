@@ -43,7 +43,11 @@ class RasterQueue {
   // The box or the ellipse in it (device coordinates).
   void Box(ClipPoint low, ClipPoint high, bool ellipse, const std::uint32_t* fill, const Pen* pen);
   // The stamp's runs with their top-left corner at `at` (DrawStamp); the
-  // stamp must fit and must live until the queue is drained.
+  // stamp must fit and must live until the queue is drained. Stamps handed
+  // over one after another with the same runs and pixels form one command;
+  // where opaque, only the last of those at one place is drawn, as it
+  // covers the others' pixels with its own (markers by the million fall
+  // mostly on places already stamped).
   void Stamp(const SpanStamp& stamp, CanvasPoint at, std::uint32_t fill, std::uint32_t pen);
 
   void Drain();
@@ -79,6 +83,9 @@ class RasterQueue {
   void DrawPolygon(std::span<const CanvasPoint> points, const Command& command);
   void DrawLines(std::span<const ClipPoint> ends, Pen pen);
   void DrawBox(ClipPoint low, ClipPoint high, const Command& command);
+  void DrawStamps(std::span<const CanvasPoint> at, const Command& command);
+  bool PlaceBit(CanvasPoint at, std::size_t& bit) const;
+  bool Seen(CanvasPoint at);
 
   PixelTarget Target_;
   Batch Filling_, Drawing_;
@@ -93,6 +100,10 @@ class RasterQueue {
   FillScratch Scratch_;
   std::vector<CanvasPoint> Merged_;
   RasterStroke Stroke_;
+  // One bit per picture pixel: the places a run of stamps, read from its
+  // end, has already stamped; cleared again after each run.
+  std::vector<std::uint64_t> Stamped_;
+  std::vector<std::uint32_t> Kept_;  // indices into a run, last first
 };
 
 }  // namespace orbisk

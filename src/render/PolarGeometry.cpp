@@ -173,8 +173,8 @@ CanvasPoint PolarStepper::Exact(double a) {
 void AngleRadTOXY(float A, float R, std::int32_t& x, std::int32_t& y) {
   const double angle = A;
   const double r = LimitRadius(R);
-  x = RoundToInt(std::sin(angle) * r);
-  y = RoundToInt(std::cos(angle) * r);
+  x = RoundPixel(std::sin(angle) * r);
+  y = RoundPixel(std::cos(angle) * r);
 }
 
 AngleMap SegmentAngleMap(const Session& session, std::int32_t i, std::int32_t j) {

@@ -126,8 +126,8 @@ struct Placed {
 CanvasPoint PointAt(const TrackCall& call, float angle, float radius) {
   std::int32_t x = 0, y = 0;
   AngleRadTOXY(angle, radius, x, y);
-  return {RoundToInt(static_cast<double>(call.OriX) + x),
-          RoundToInt(static_cast<double>(call.OriY) + y)};
+  return {RoundPixel(static_cast<double>(call.OriX) + x),
+          RoundPixel(static_cast<double>(call.OriY) + y)};
 }
 
 // Series longer than this are placed in two halves at once.
@@ -184,8 +184,8 @@ void DrawMarkers(const TrackCall& call, const XYSeriesSettings& s,
     const Placed& q = placed[k];
     call.TheSession.Drawing.SetItem(1, static_cast<std::int32_t>(k + 1), points[k].y);
     const double x = q.At.X, y = q.At.Y;
-    canvas.Ellipse(RoundToInt(x - size), RoundToInt(y - size), RoundToInt(x + size),
-                   RoundToInt(y + size));
+    canvas.Ellipse(RoundPixel(x - size), RoundPixel(y - size), RoundPixel(x + size),
+                   RoundPixel(y + size));
   }
 }
 

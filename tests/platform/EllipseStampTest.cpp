@@ -65,5 +65,38 @@ TEST(EllipseStamps, SetThePaintersPixelsWhereverTheyFall) {
   }
 }
 
+// Markers by the hundred thousand on few places, as dense scatter plots
+// draw them: stamps of a run that a later one at the same place hides are
+// left out, which must not change a pixel. Now and then the size changes
+// (another stamp), pen and brush swap, or a translucent ellipse is blended
+// over what is there (the painter's, in order); some markers cross the
+// picture's edge (the painter's too).
+TEST(EllipseStamps, MarkersOnTheSamePlacesGiveThePaintersPicture) {
+  const Tools cases[] = {{Black, Red}, {Green, Green}, {ColourNone, Blue}, {Red, ColourNone}};
+  for (const Tools& first : cases) {
+    CanvasPicture canvas(61, 47);
+    QImage expected(61, 47, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(2, 14), y(2, 14), pick(0, 999);
+    Tools tools = first;
+    for (int k = 0; k < 120000; ++k) {
+      const int chance = pick(random);
+      if (chance == 0) tools = {tools.Brush == ColourNone ? Black : tools.Brush, tools.Pen};
+      const bool blend = chance == 1;
+      const Tools used = blend ? Tools{ColourNone, SeeThrough} : tools;
+      canvas.Canvas->SetPenColor(used.Pen);
+      canvas.Canvas->SetBrushColor(used.Brush);
+      const int half = chance == 3 ? 6 : 4;
+      const int cx = chance == 2 ? -1 : x(random) * 4, cy = y(random) * 3;
+      canvas.Canvas->Ellipse(cx - half, cy - half, cx + half, cy + half);
+      PainterEllipse(painter, used, cx - half, cy - half, cx + half, cy + half);
+    }
+    painter.end();
+    EXPECT_TRUE(canvas.Finish() == expected) << std::hex << first.Pen << " " << first.Brush;
+  }
+}
+
 }  // namespace
 }  // namespace orbisk::test

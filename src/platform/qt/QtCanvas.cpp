@@ -449,25 +449,41 @@ bool QtCanvas::DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::
 // Small opaque ellipses on the unscaled picture, whole on it: the painter's
 // own pixels, stamped on the second thread.
 bool QtCanvas::StampEllipse(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h) {
-  const bool pen = State_.PenVisible(), brush = State_.BrushVisible();
-  if (Scale_ != 1 || w < 1 || h < 1 || w > EllipseStamps::MaxSide || h > EllipseStamps::MaxSide) return false;
-  if ((pen && (!CosmeticPen() || !IsOpaque(State_.PenColour))) ||
-      (brush && !IsOpaque(State_.BrushColour)) || !PlainPainter()) {
+  const CanvasPoint at{static_cast<std::int32_t>(l), static_cast<std::int32_t>(t)};
+  if (!LastStamp_.HoldsFor(w, h, State_)) LastStamp_ = ChooseStamp(w, h);
+  if (LastStamp_.Stamp == nullptr || !StampFits(*LastStamp_.Stamp, at, Fill_->Target)) {
     return false;
   }
-  if (!Stamps_) Stamps_ = std::make_unique<EllipseStamps>();
-  const SpanStamp* stamp =
-      Stamps_->Of(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), pen, brush);
-  const CanvasPoint at{static_cast<std::int32_t>(l), static_cast<std::int32_t>(t)};
-  if (stamp == nullptr || !StampFits(*stamp, at, Fill_->Target)) return false;
-  Queue_->Stamp(*stamp, at, PixelFrom(StampBrush_, State_.BrushColour),
-                PixelFrom(StampPen_, State_.PenColour));
+  Queue_->Stamp(*LastStamp_.Stamp, at, LastStamp_.Fill, LastStamp_.Pen);
   return true;
 }
 
-std::uint32_t QtCanvas::PixelFrom(PixelMemo& memo, Colour c) {
-  if (!memo.Known || memo.Of != c) memo = {true, c, PixelOf(c)};
-  return memo.Pixel;
+// The stamp of a w by h ellipse with the current tools, none where the
+// painter must draw it. Only text drawing moves or clips the painter, and
+// it puts it back, so the choice holds for as long as the tools do.
+QtCanvas::StampChoice QtCanvas::ChooseStamp(std::int64_t w, std::int64_t h) {
+  StampChoice choice{nullptr, w, h, State_, 0, 0};
+  const bool pen = State_.PenVisible(), brush = State_.BrushVisible();
+  if (Scale_ != 1 || w < 1 || h < 1 || w > EllipseStamps::MaxSide || h > EllipseStamps::MaxSide) {
+    return choice;
+  }
+  if ((pen && (!CosmeticPen() || !IsOpaque(State_.PenColour))) ||
+      (brush && !IsOpaque(State_.BrushColour)) || !PlainPainter()) {
+    return choice;
+  }
+  if (!Stamps_) Stamps_ = std::make_unique<EllipseStamps>();
+  choice.Stamp =
+      Stamps_->Of(static_cast<std::int32_t>(w), static_cast<std::int32_t>(h), pen, brush);
+  choice.Fill = PixelOf(State_.BrushColour);
+  choice.Pen = PixelOf(State_.PenColour);
+  return choice;
+}
+
+bool QtCanvas::StampChoice::HoldsFor(std::int64_t w, std::int64_t h,
+                                     const CanvasState& state) const {
+  return w == Width && h == Height && state.PenColour == Tools.PenColour &&
+         state.PenWidth == Tools.PenWidth && state.BrushColour == Tools.BrushColour &&
+         state.BrushClear == Tools.BrushClear;
 }
 
 // Waits until the shapes handed to the raster queue are drawn, so that the

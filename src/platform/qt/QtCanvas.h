@@ -29,6 +29,7 @@ namespace orbisk {
 struct ClipBox;
 struct FillScratch;
 class EllipseStamps;
+struct SpanStamp;
 class GlyphPathCache;
 class RasterQueue;
 
@@ -91,14 +92,16 @@ class QtCanvas final : public Canvas {
   bool ScaledPen() const { return State_.PenWidth <= 1 && Scale_ > 1 && Raster_; }
   bool DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h, bool ellipse);
   bool StampEllipse(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h);
-  // A colour's pixel, kept for the colour last asked for: markers by the
-  // million share a few colours.
-  struct PixelMemo {
-    bool Known = false;
-    Colour Of = 0;
-    std::uint32_t Pixel = 0;
+  // A stamp chosen for an ellipse size and the tools it was chosen with:
+  // markers by the million repeat both, and skip the choice.
+  struct StampChoice {
+    const SpanStamp* Stamp = nullptr;  // none: the painter draws
+    std::int64_t Width = -1, Height = -1;
+    CanvasState Tools;
+    std::uint32_t Fill = 0, Pen = 0;  // the brush's and the pen's pixels
+    bool HoldsFor(std::int64_t w, std::int64_t h, const CanvasState& state) const;
   };
-  static std::uint32_t PixelFrom(PixelMemo& memo, Colour c);
+  StampChoice ChooseStamp(std::int64_t w, std::int64_t h);
   bool PlainPainter() const;
   void DrawLines(std::span<const QLineF> lines);
   void Flush();
@@ -157,7 +160,7 @@ class QtCanvas final : public Canvas {
   // Small ellipses as the painter draws them, made when first needed; they
   // outlive the queue, which may still hold them.
   std::unique_ptr<EllipseStamps> Stamps_;
-  PixelMemo StampPen_, StampBrush_;
+  StampChoice LastStamp_;
   // Glyph outlines of raster text, made when first needed.
   std::unique_ptr<GlyphPathCache> Glyphs_;
 };
