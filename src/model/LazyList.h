@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,11 @@ class LazyList {
  public:
   LazyList() = default;
   LazyList(const LazyList& other)
-      : Used_(other.Used_), Made_(other.Made_), Pending_(other.Pending_), Count_(other.Count_) {
+      : Used_(other.Used_),
+        Made_(other.Made_),
+        MadeCount_(other.MadeCount_),
+        Pending_(other.Pending_),
+        Count_(other.Count_) {
     Chunks_.resize(other.Chunks_.size());
     for (std::size_t c = 0; c < Chunks_.size(); ++c) {
       if (!other.Chunks_[c]) continue;
@@ -42,13 +47,20 @@ class LazyList {
     Chunks_ = std::move(other.Chunks_);
     Used_ = std::exchange(other.Used_, 0);
     Made_ = std::move(other.Made_);
+    MadeCount_ = std::exchange(other.MadeCount_, 0);
     Pending_ = std::move(other.Pending_);
     Count_ = std::exchange(other.Count_, 0);
     return *this;
   }
+  // A dropped list's chunks go to the spare ones like those of a shrunk one.
+  ~LazyList() { Shrink(0); }
 
   // Count + 1: index 0 is the unused entry.
   std::size_t size() const { return static_cast<std::size_t>(Count_) + 1; }
+  // Entries made since the list was last remade (looked at while its
+  // pattern was pending), or all of them once none is pending: what
+  // dropping the list costs, where untouched entries cost nothing.
+  std::size_t Made() const { return Pending_ ? MadeCount_ : static_cast<std::size_t>(Count_); }
   // References stay valid until the list is resized or remade.
   T& operator[](std::size_t i) { return Entry(i); }
   const T& operator[](std::size_t i) const { return Entry(i); }
@@ -66,6 +78,7 @@ class LazyList {
   void Remake(std::int32_t count, Pattern pattern) {
     Shrink(static_cast<std::size_t>(count) + 1);
     Made_.clear();
+    MadeCount_ = 0;
     Count_ = count;
     Pending_ = std::move(pattern);
   }
@@ -91,10 +104,11 @@ class LazyList {
   T& Entry(std::size_t i) const {
     T& item = Storage(i);
     if (Pending_ && i > 0 && i < size()) {
-      if (Made_.empty()) Made_.resize(size(), false);
-      if (!Made_[i]) {
+      if (Made_.empty()) Made_.resize(size(), 0);
+      if (Made_[i] == 0) {
         Pending_->Fill(item, static_cast<std::int32_t>(i));
-        Made_[i] = true;
+        Made_[i] = 1;
+        ++MadeCount_;
       }
     }
     return item;
@@ -106,50 +120,85 @@ class LazyList {
     Used_ = std::max(Used_, i + 1);
     return Chunks_[chunk][OffsetOf(i)];
   }
+  static std::size_t StartOf(std::size_t chunk) {
+    return chunk == 0 ? 0 : FirstSize + ((chunk - 1) << ChunkBits);
+  }
+
   // Entries from n on are dropped, made T{} again: whole chunks go to the
-  // spare ones, and a list grown later finds new entries in the last one.
+  // spare ones while there is room for them (else they are freed, their
+  // entries not reset first), and a list grown later finds new entries in
+  // the last one.
   void Shrink(std::size_t n) noexcept {
     const std::size_t kept = std::min(Chunks_.size(), n == 0 ? 0 : ChunkOf(n - 1) + 1);
-    for (std::size_t i = n; i < Used_ && ChunkOf(i) < Chunks_.size(); ++i)
-      if (Chunks_[ChunkOf(i)]) Chunks_[ChunkOf(i)][OffsetOf(i)] = T{};
-    std::vector<Chunk>& spare = Spare();
-    for (std::size_t c = std::max<std::size_t>(kept, 1); c < Chunks_.size(); ++c)
-      if (Chunks_[c] && spare.size() < MaxSpareChunks) spare.push_back(std::move(Chunks_[c]));
+    for (std::size_t c = ChunkOf(n); c < Chunks_.size(); ++c) {
+      if (!Chunks_[c]) continue;
+      std::vector<Chunk>* spare = Spare(c);
+      if (c >= kept && (spare == nullptr || spare->size() == spare->capacity())) continue;
+      const std::size_t start = StartOf(c);
+      for (std::size_t i = std::max(n, start); i < std::min(Used_, start + SizeOf(c)); ++i)
+        Renew(Chunks_[c][i - start]);
+      if (c >= kept) spare->push_back(std::move(Chunks_[c]));
+    }
     Chunks_.resize(kept);
     Used_ = std::min(Used_, n);
+  }
+  // Cheaper than assigning T{}: one destruction and one default construction.
+  static void Renew(T& item) noexcept {
+    static_assert(std::is_nothrow_default_constructible_v<T>);
+    std::destroy_at(&item);
+    std::construct_at(&item);
   }
 
   // Chunks dropped by lists of this type, their entries T{} again, kept for
   // the next list: a script that makes and drops big lists again and again
   // (an include cycle) would otherwise take fresh pages from the system
-  // every time, which was most of the cost. At most MaxSpareChunks are kept.
+  // every time, which was most of the cost. First chunks are kept apart, as
+  // many as a graph has bands (a graph of ten thousand bands remade would
+  // otherwise allocate and free ten thousand of them every time), other
+  // chunks up to MaxSpareChunks.
   using Chunk = std::unique_ptr<T[]>;
   static constexpr std::size_t MaxSpareChunks = 512;
-  static std::vector<Chunk>& Spare() noexcept {
-    thread_local std::vector<Chunk> spare = [] {
-      std::vector<Chunk> room;
-      room.reserve(MaxSpareChunks);  // so that keeping one never allocates
-      return room;
-    }();
-    return spare;
+  static constexpr std::size_t MaxSpareFirstChunks = 10000;
+  // The spare chunks for chunk `index`: first or full ones; null once the
+  // thread's pool has ended (a list dropped after it frees its chunks).
+  static std::vector<Chunk>* Spare(std::size_t index) noexcept {
+    thread_local bool ended = false;  // no destructor: readable to the thread's end
+    struct Pool {
+      // Room reserved so that keeping a chunk never allocates.
+      std::vector<Chunk> First = Room(MaxSpareFirstChunks);
+      std::vector<Chunk> Full = Room(MaxSpareChunks);
+      ~Pool() { ended = true; }
+    };
+    if (ended) return nullptr;
+    thread_local Pool pool;
+    return index == 0 ? &pool.First : &pool.Full;
+  }
+  static std::vector<Chunk> Room(std::size_t n) {
+    std::vector<Chunk> room;
+    room.reserve(n);
+    return room;
   }
   static Chunk NewChunk(std::size_t index) {
-    std::vector<Chunk>& spare = Spare();
-    if (index == 0 || spare.empty()) return std::make_unique_for_overwrite<T[]>(SizeOf(index));
-    Chunk chunk = std::move(spare.back());
-    spare.pop_back();
+    std::vector<Chunk>* spare = Spare(index);
+    if (spare == nullptr || spare->empty()) return std::make_unique_for_overwrite<T[]>(SizeOf(index));
+    Chunk chunk = std::move(spare->back());
+    spare->pop_back();
     return chunk;
   }
   void MakeAll() {
     for (std::size_t i = 1; i < size(); ++i) Entry(i);
     Pending_.reset();
     Made_.clear();
+    MadeCount_ = 0;
   }
   [[noreturn]] static T& OutOfRange() { throw std::out_of_range("LazyList: no such entry"); }
 
   mutable std::vector<std::unique_ptr<T[]>> Chunks_;
   mutable std::size_t Used_ = 0;    // entries beyond this are as T{} has them
-  mutable std::vector<bool> Made_;  // while a pattern is pending
+  // While a pattern is pending: which entries were made (bytes, not bits:
+  // a bit vector is filled and tested bit by bit), and how many.
+  mutable std::vector<unsigned char> Made_;
+  mutable std::size_t MadeCount_ = 0;
   std::optional<Pattern> Pending_;
   std::int32_t Count_ = 0;
 };

@@ -23,6 +23,12 @@ inline constexpr std::int64_t MaxSegmentsMadePerReading = 10000000;
 // band has segments, so a few hundred of them on a band of 10^5 (or an
 // include cycle of them) ran for minutes. Later such lines are skipped.
 inline constexpr std::int64_t MaxSegmentsSetPerReading = 2000000;
+// Bands that lines for all bands ("band=band:all", then "band.KEY" lines)
+// may set in one reading, include files counted: two hundred such lines on
+// a graph of the most bands. The first such line after "graph.bandnum"
+// makes every band with its first segments, so an include cycle of them
+// ran for minutes. Later such lines are skipped.
+inline constexpr std::int64_t MaxBandsSetPerReading = 2000000;
 // Steps of one PlotSegment outline: one step per three pixels of a ring of
 // radius 30000 px, far beyond any picture the limits above allow.
 inline constexpr std::int32_t MaxSegmentSteps = 65536;

@@ -1,6 +1,7 @@
 #include "raster/RasterFill.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace orbisk {
 
@@ -46,15 +47,27 @@ void FillRow(std::uint32_t* row, std::span<std::int32_t> crossings, std::uint32_
 }
 
 // `rows` rows from `row` down, each spanning the crossings of the two edges.
+// Opaque spans are written here: a thin ribbon's rows hold one pixel or
+// none, and a call and a branch per row cost more than the writing. A row
+// without pixels writes its first to `sink` instead, which no branch decides.
 void FillBetween(FillEdge& e, FillEdge& f, std::uint32_t* row, std::int64_t stride,
                  std::int32_t rows, std::uint32_t pixel) {
   std::int64_t x1 = e.X, x2 = f.X;
+  const std::int64_t step1 = e.Slope, step2 = f.Slope;
+  const bool opaque = pixel >> 24 == 255;
+  std::uint32_t sink = 0;
   for (std::int32_t k = 0; k < rows; ++k, row += stride) {
     const auto a = static_cast<std::int32_t>(x1 >> 16);
     const auto b = static_cast<std::int32_t>(x2 >> 16);
-    PaintSpan(row, std::min(a, b), std::max(a, b), pixel);
-    x1 += e.Slope;
-    x2 += f.Slope;
+    x1 += step1;
+    x2 += step2;
+    const std::int32_t from = std::min(a, b), to = std::max(a, b);
+    if (opaque) {
+      *(to > from ? row + from : &sink) = pixel;
+      for (std::int32_t x = from + 1; x < to; ++x) row[x] = pixel;
+    } else {
+      PaintSpan(row, from, to, pixel);
+    }
   }
   e.X = x1;
   f.X = x2;
@@ -86,6 +99,11 @@ void SortByTop(FillScratch& scratch) {
   for (const FillEdge& e : edges) scratch.Sorted[static_cast<std::size_t>(starts[e.Top - top]++)] = e;
 }
 
+// Both coordinates in one comparison.
+bool Same(CanvasPoint a, CanvasPoint b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 }  // namespace
 
 void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged) {
@@ -103,8 +121,12 @@ void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPo
     const CanvasPoint p = points[k];
     far = far || p.X <= -Near || p.X >= Near || p.Y <= -Near || p.Y >= Near;
     // A repeated vertex adds a line of no length; the last two stay, as
-    // they say where the outline closes.
-    if (n >= 1 && p == out[n - 1] && k + 2 < size) continue;
+    // they say where the outline closes. Curves repeat vertices in runs
+    // (a connector's end arc mostly in one pixel): the run is passed at once.
+    if (n >= 1 && Same(p, out[n - 1]) && k + 2 < size) {
+      while (k + 3 < size && Same(points[k + 1], p)) ++k;
+      continue;
+    }
     if (n >= 2 && !far) {
       // The run's last vertex takes the place of the one before it.
       const CanvasPoint a = out[n - 2], b = out[n - 1];

@@ -1,5 +1,6 @@
 #include "raster/RasterOutline.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -113,18 +114,34 @@ void RasterOutline::Walk(std::int64_t x1, std::int64_t y1, std::int64_t x2, std:
   LastDirection_ = direction;
   LastAxisAligned_ = axisAligned;
   // At least one pixel, even where the joint took the only one away.
+  Set<Steep>(run.Begin, std::max(run.End, run.Begin + 1), run.Minor, run.Step);
+  Last_ = Steep ? Pixel{last.Y, last.X} : last;
+}
+
+// Sets the pixels of the major positions begin .. end - 1, the minor one
+// stepping from `minor` (16.16). Both change monotonically along the run,
+// so it lies on the picture when its two ends do: only a run that leaves
+// the picture checks every pixel.
+template <bool Steep>
+void RasterOutline::Set(std::int64_t begin, std::int64_t end, std::int64_t minor,
+                        std::int64_t step) {
   const auto width = static_cast<std::uint64_t>(Target_.Width);
   const auto height = static_cast<std::uint64_t>(Target_.Height);
-  std::int64_t m = run.Begin;
-  do {
-    const std::int64_t x = Steep ? run.Minor >> 16 : m;
-    const std::int64_t y = Steep ? m : run.Minor >> 16;
-    if (static_cast<std::uint64_t>(x) < width && static_cast<std::uint64_t>(y) < height) {
-      Target_.Bits[y * Target_.Stride + x] = Pixel_;
-    }
-    run.Minor += run.Step;
-  } while (++m < run.End);
-  Last_ = Steep ? Pixel{last.Y, last.X} : last;
+  const auto on = [width, height](std::int64_t major, std::int64_t at) {
+    const std::int64_t x = Steep ? at >> 16 : major;
+    const std::int64_t y = Steep ? major : at >> 16;
+    return static_cast<std::uint64_t>(x) < width && static_cast<std::uint64_t>(y) < height;
+  };
+  std::uint32_t* const bits = Target_.Bits;
+  const std::int64_t stride = Target_.Stride;
+  const std::uint32_t pixel = Pixel_;
+  const bool inside = on(begin, minor) && on(end - 1, minor + (end - 1 - begin) * step);
+  for (std::int64_t m = begin; m < end; ++m, minor += step) {
+    if (!inside && !on(m, minor)) continue;
+    const std::int64_t x = Steep ? minor >> 16 : m;
+    const std::int64_t y = Steep ? m : minor >> 16;
+    bits[y * stride + x] = pixel;
+  }
 }
 
 namespace {

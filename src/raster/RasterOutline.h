@@ -41,6 +41,8 @@ class RasterOutline {
   template <bool Steep>
   void Walk(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   template <bool Steep>
+  void Set(std::int64_t begin, std::int64_t end, std::int64_t minor, std::int64_t step);
+  template <bool Steep>
   void Remember(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
   PixelTarget Target_;

@@ -63,31 +63,46 @@ bool WithinBudget(Reading& r, std::int64_t ReadingRun::*spent, LimitLog which,
   return true;
 }
 
-std::string SkippedLine(std::string_view key, std::string_view what, std::int64_t limit,
-                        std::string_view unit) {
-  return "Limit: " + std::string(key) + " skipped: " + std::string(what) + " more than " +
-         std::to_string(limit) + " " + std::string(unit) +
-         " in one reading; later ones are skipped too";
+// One budget of costly lines: what it counts and how its log line names it.
+struct CostlyLineBudget {
+  std::int64_t ReadingRun::*Spent;
+  LimitLog Which;
+  std::int64_t Limit;
+  std::string_view What;  // "lines made", "lines for all segments set", ...
+  std::string_view Unit;
+};
+
+// Charges `count` to `budget`; the line that would pass it is skipped with
+// one log line naming `key`, and so are later ones.
+bool Charge(Reading& r, const CostlyLineBudget& budget, std::string_view key, std::int64_t count) {
+  if (WithinBudget(r, budget.Spent, budget.Which, budget.Limit, count)) return true;
+  LogLimitOnce(r, budget.Which,
+               "Limit: " + std::string(key) + " skipped: " + std::string(budget.What) +
+                   " more than " + std::to_string(budget.Limit) + " " + std::string(budget.Unit) +
+                   " in one reading; later ones are skipped too");
+  return false;
 }
 
 }  // namespace
 
 bool ChargeSegmentsMade(Reading& r, std::string_view key, std::int64_t count) {
-  if (WithinBudget(r, &ReadingRun::SegmentsMade, SegmentsMadeLogged, MaxSegmentsMadePerReading,
-                   count))
-    return true;
-  LogLimitOnce(r, SegmentsMadeLogged,
-               SkippedLine(key, "lines made", MaxSegmentsMadePerReading, "bands and segments"));
-  return false;
+  static constexpr CostlyLineBudget Made{&ReadingRun::SegmentsMade, SegmentsMadeLogged,
+                                         MaxSegmentsMadePerReading, "lines made",
+                                         "bands and segments"};
+  return Charge(r, Made, key, count);
 }
 
 bool ChargeSegmentsSet(Reading& r, std::int64_t count) {
-  if (WithinBudget(r, &ReadingRun::SegmentsSet, SegmentsSetLogged, MaxSegmentsSetPerReading, count))
-    return true;
-  LogLimitOnce(r, SegmentsSetLogged,
-               SkippedLine(r.Key, "lines for all segments set", MaxSegmentsSetPerReading,
-                           "segments"));
-  return false;
+  static constexpr CostlyLineBudget Set{&ReadingRun::SegmentsSet, SegmentsSetLogged,
+                                        MaxSegmentsSetPerReading, "lines for all segments set",
+                                        "segments"};
+  return Charge(r, Set, r.Key, count);
+}
+
+bool ChargeBandsSet(Reading& r, std::int64_t count) {
+  static constexpr CostlyLineBudget Set{&ReadingRun::BandsSet, BandsSetLogged,
+                                        MaxBandsSetPerReading, "lines for all bands set", "bands"};
+  return Charge(r, Set, r.Key, count);
 }
 
 bool ReadFlowLine(Reading& r, std::string_view key, std::string_view value) {

@@ -27,6 +27,7 @@ struct ReadingRun {
   std::int64_t VariableWork = 0;  // bytes copied by pasting, the stack and dumps
   std::int64_t SegmentsMade = 0;  // bands and segments that lines asked for
   std::int64_t SegmentsSet = 0;   // segments set by lines for all segments
+  std::int64_t BandsSet = 0;      // bands set by lines for all bands
   bool Failed = false;
   unsigned Logged = 0;  // the limits already logged (LimitLog bits)
   std::string Scratch;  // pasting buffer, reused from line to line
@@ -43,6 +44,7 @@ enum LimitLog : unsigned {
   SegmentsMadeLogged = 64,
   CycleBytesLogged = 128,
   SegmentsSetLogged = 256,
+  BandsSetLogged = 512,
 };
 
 // Writes `line` to the log the first time this limit is met in the run.

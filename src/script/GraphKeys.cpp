@@ -17,6 +17,12 @@ std::int32_t PictureSide(const Session& s, std::string_view key, std::int32_t re
   return kept;
 }
 
+// What dropping a band that was looked at costs, counted in segments made:
+// the band was made with the first chunk of its segment list (8 segments),
+// which goes with it. Bands never looked at cost nothing to drop, so lines
+// that only make and drop bands are charged what they ask for.
+constexpr std::int64_t DroppedBandCost = 16;
+
 // Discards all bands and makes n new ones that share the band zone equally,
 // each with one segment in the reader's colours.
 void CreateBands(Reading& r, std::int32_t requested) {
@@ -24,7 +30,8 @@ void CreateBands(Reading& r, std::int32_t requested) {
   tOrbisk& g = s.Graph;
   const ReaderState& st = s.Reader;
   const std::int32_t n = LimitCount(s, "graph.bandnum", requested, MaxBands);
-  if (!ChargeSegmentsMade(r, "graph.bandnum", n)) return;
+  const std::int64_t dropped = static_cast<std::int64_t>(g.Bands.Made()) * DroppedBandCost;
+  if (!ChargeSegmentsMade(r, "graph.bandnum", n + dropped)) return;
   BandPattern pattern;
   if (n > 0) {
     pattern = {false,          ToFloat(100.0 / n), g.DR1,        g.DR2,

@@ -100,12 +100,18 @@ std::span<const KeyEntry> SegmentKeyTable();
 // selected (script/ReadProblems.cpp).
 void NoteSelection(const Reading& r, bool withSegment);
 
+// Counts the bands a line for all bands sets against the run's budget;
+// false (with one log line) once it is spent: the line is skipped
+// (script/FlowControl.cpp).
+bool ChargeBandsSet(Reading& r, std::int64_t count);
+
 // Calls fn for every selected band that exists: all bands, or TheBand; a
 // band that does not exist is a problem of the line.
 template <typename Fn>
 void ForSelectedBands(Reading& r, Fn fn) {
   tOrbisk& g = r.S.Graph;
   if (r.S.Reader.TheBand == AllSelected) {
+    if (!ChargeBandsSet(r, g.BandNum)) return;
     for (std::int32_t b = 1; b <= g.BandNum; ++b) fn(g.Bands[b]);
   } else if (g.HasBand(r.S.Reader.TheBand)) {
     fn(g.Bands[r.S.Reader.TheBand]);

@@ -56,6 +56,37 @@ TEST(LazySegmentsTest, EntriesStayInPlaceAndDroppedOnesComeBackNew) {
   EXPECT_THROW(g.Bands[1].Segments.at(60001), std::out_of_range);
 }
 
+// Remade bands take the storage of dropped ones: what a dropped band held
+// must not show in a new one, and the list counts the bands looked at (what
+// dropping them costs).
+TEST(LazySegmentsTest, RemadeBandsComeBackNewAndTheMadeOnesAreCounted) {
+  tOrbisk g;
+  const BandPattern bands{false, 0.01f, 0, 100, 0x0000FF, 0, 1, 0, 0};
+  g.ResetBands(10000, bands);
+  EXPECT_EQ(g.Bands.Made(), 0u);
+  for (const int b : {3, 9999}) {
+    g.Bands[b].Segments[1].Name = "old";
+    g.Bands[b].Segments[1].Axes.Edit().Minor = 5;
+    g.RemakeSegments(g.Bands[b], 600, SegmentPattern{});
+    g.Bands[b].Segments[600].Name = "old";
+  }
+  EXPECT_EQ(g.Bands.Made(), 2u);
+  g.ResetBands(10000, bands);
+  EXPECT_EQ(g.Bands.Made(), 0u);
+  for (const int b : {1, 2, 3, 9999}) {
+    const tBands& band = g.Bands[b];
+    EXPECT_EQ(band.SegmentNumber, 1);
+    EXPECT_EQ(band.Segments[1].Name, "");
+    EXPECT_FALSE(band.Segments[1].Axes.Get().HasTicks());
+    EXPECT_EQ(band.Segments[1].ADR2, 100.0f);
+  }
+  g.RemakeSegments(g.Bands[2], 600, SegmentPattern{});
+  EXPECT_EQ(g.Bands[2].Segments[600].Name, "");
+  EXPECT_EQ(g.Bands.Made(), 4u);
+  g.Bands.resize(6);  // makes every band: none is pending any more
+  EXPECT_EQ(g.Bands.Made(), 5u);
+}
+
 TEST(AddIndicatorTest, LogsEveryFeatureAndGrowsCapacityAtTheCountsTheLogShows) {
   // Segment 1 as made with the bands (capacity 100), segment 2 as made by a
   // segment count (capacity 102): the first growth comes at feature 96 and 98.

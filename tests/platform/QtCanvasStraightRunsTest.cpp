@@ -3,9 +3,11 @@
 // vertices where the outline turns back or stands still are kept.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "raster/RasterFill.h"
 
 namespace orbisk::test {
 namespace {
@@ -42,6 +44,54 @@ TEST(QtCanvasStraightRuns, DrawLikeTheOutlineWithoutThem) {
   // The spike's tip is drawn.
   const QImage spike = Draw(cases[1].Dense, 1);
   EXPECT_EQ(spike.pixel(45, 5) & 0xFFFFFF, 0xFF0000u);
+}
+
+// The merging vertex by vertex, as it was before runs of repeats were
+// passed at once.
+std::vector<CanvasPoint> MergedOneByOne(const std::vector<CanvasPoint>& points) {
+  std::vector<CanvasPoint> out;
+  constexpr std::int32_t Near = 1 << 29;
+  bool far = false;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const CanvasPoint p = points[k];
+    far = far || p.X <= -Near || p.X >= Near || p.Y <= -Near || p.Y >= Near;
+    if (!out.empty() && p == out.back() && k + 2 < points.size()) continue;
+    const std::size_t n = out.size();
+    if (n >= 2 && !far) {
+      const CanvasPoint a = out[n - 2], b = out[n - 1];
+      const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
+      const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
+      if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
+        out.back() = p;
+        continue;
+      }
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+// Outlines with runs of repeated vertices (a connector's end arc), also at
+// the start and the end where the outline closes, straight runs between
+// them, a far-off vertex, and outlines of one to four vertices.
+TEST(QtCanvasStraightRuns, RepeatsMergeAsVertexByVertex) {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> coordinate(0, 12), repeats(0, 6), kind(0, 9);
+  std::vector<CanvasPoint> merged;
+  for (int k = 0; k < 4000; ++k) {
+    std::vector<CanvasPoint> points;
+    const int vertices = 1 + k % 40;
+    for (int v = 0; v < vertices; ++v) {
+      CanvasPoint p{coordinate(random), coordinate(random)};
+      const int how = kind(random);
+      if (how == 0 && !points.empty()) p = {2 * points.back().X, 2 * points.back().Y};  // in line
+      if (how == 1 && k % 7 == 0) p.X = 1 << 30;
+      points.insert(points.end(), 1 + static_cast<std::size_t>(repeats(random)), p);
+    }
+    if (k % 3 == 0) points.insert(points.end(), 3, points.front());
+    MergeStraightRuns(points, merged);
+    ASSERT_EQ(merged, MergedOneByOne(points)) << "outline " << k;
+  }
 }
 
 }  // namespace

@@ -109,6 +109,17 @@ std::vector<Case> Cases() {
   Points doubled;
   for (const CanvasPoint& p : Ribbon(5, 190, 120, 9)) doubled.insert(doubled.end(), {p, p});
   cases.push_back({"ribbon, every vertex twice", doubled});
+  // Straight ribbons thinner than a pixel, as most connectors of a large
+  // picture: their rows hold one pixel or none.
+  for (int k = 0; k < 24; ++k) {
+    const CanvasPoint a = RandomPolygon(random, 1, 0, Side - 2)[0];
+    const CanvasPoint b = RandomPolygon(random, 1, 0, Side - 2)[0];
+    const int dx = k % 2, dy = 1 - dx;
+    Points thin = {a, {a.X + dx, a.Y + dy}, {b.X + dx, b.Y + dy}, b};
+    if (k % 3 == 0) std::swap(thin[2], thin[3]);  // twisted
+    cases.push_back({"thin ribbon " + std::to_string(k), thin});
+  }
+  cases.push_back({"thin ribbon to the border", {{0, 0}, {1, 0}, {Side - 1, Side}, {Side - 2, Side}}});
   // Outlined polygons with few vertices are left to Qt; these have up to 66.
   for (int k = 0; k < 40; ++k) {
     cases.push_back(

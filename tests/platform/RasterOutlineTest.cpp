@@ -72,6 +72,11 @@ std::vector<Case> Cases() {
       {"one point", {{7, 7}, {7, 7}, {7, 7}}},
       {"two points", {{7, 7}, {60, 9}}},
   };
+  // Straight ribbons thinner than a pixel, one of them reaching past the
+  // picture's last row and column.
+  cases.push_back({"thin ribbon, steep", {{20, 0}, {21, 0}, {60, 119}, {59, 119}}});
+  cases.push_back({"thin ribbon, shallow", {{0, 20}, {0, 21}, {119, 60}, {119, 59}}});
+  cases.push_back({"thin ribbon, off the picture", {{3, 2}, {4, 2}, {Side, Side}, {Side - 1, Side}}});
   for (int k = 0; k < 60; ++k) {
     const int range = k % 3 == 0 ? 12 : Side;
     const int count = k % 4 == 0 ? 100 + k * 5 : 3 + k % 9;

@@ -2,6 +2,7 @@
 // or by include files, cost what is drawn, not what was asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,24 @@ TEST_F(CostlyLines, LinesForAllSegmentsHaveABudget) {
   EXPECT_EQ(Log.Lines, std::vector<std::string>{limit});
 }
 
+// The same for lines for all bands: each costs as many steps as the graph
+// has bands, and the first after "graph.bandnum" makes every band.
+TEST_F(CostlyLines, LinesForAllBandsHaveABudget) {
+  std::string lines = "graph.bandnum=10000\nband=band:all\n";
+  for (int i = 1; i <= 300; ++i) lines += "band.arc=0," + std::to_string(i) + "\n";
+  lines += "band.color=red\nband=band:2\nband.arc=5,6\n";
+  bool read = false;
+  EXPECT_LT(SecondsToRead(lines, read), Budget);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(Band(1).A2, 200.0f);  // two hundred lines of 10^4 bands fill the budget
+  EXPECT_EQ(Band(2).A1, 5.0f);
+  EXPECT_EQ(Band(2).A2, 6.0f);
+  const std::string limit = "Limit: band.arc skipped: lines for all bands set more than " +
+                            std::to_string(MaxBandsSetPerReading) +
+                            " bands in one reading; later ones are skipped too";
+  EXPECT_EQ(Log.Lines, std::vector<std::string>{limit});
+}
+
 // Lines read through include files that include themselves twice: ten
 // thousand include files in all, cut off by the include limits.
 class CostlyIncludes : public CostlyLines {
@@ -111,6 +130,24 @@ TEST_F(CostlyIncludes, ASelfIncludingScriptEndsInTime) {
   EXPECT_TRUE(read);
   EXPECT_EQ(S.Graph.BandNum, 2);
   EXPECT_EQ(Log.Lines.size(), 3u);  // the two include limits and the one of bands made
+}
+
+// Every file remakes ten thousand bands and sets them all: the bands made
+// and dropped again were charged as if never looked at, and lines for all
+// bands not at all (1000 files, 5 s in Release and a fuzzer timeout).
+TEST_F(CostlyIncludes, AnIncludeCycleThatRemakesAndSetsAllBandsEndsInTime) {
+  const std::string body =
+      "graph.bandnum=10000\nband=band:all\nband.segmentnumber=3\nband.arc=0,100\n"
+      "band.color=red\nband.radius=0,50\n";
+  bool read = false;
+  EXPECT_LT(SecondsToReadSelfIncluding(body, read), Budget);
+  EXPECT_TRUE(read);
+  EXPECT_EQ(S.Graph.BandNum, 10000);
+  const std::string limit = " skipped: lines for all bands set more than " +
+                            std::to_string(MaxBandsSetPerReading) + " bands in one reading";
+  EXPECT_TRUE(std::any_of(Log.Lines.begin(), Log.Lines.end(), [&](const std::string& line) {
+    return line.starts_with("Limit: band.") && line.find(limit) != std::string::npos;
+  }));
 }
 
 // Every file makes a band of 10^5 segments and then uses it: a feature
