@@ -36,39 +36,69 @@ bool ReadSign(std::string_view text, std::size_t& i) {
 // so long digit runs never overflow.
 constexpr std::int64_t Ceiling = std::int64_t{1} << 40;
 
-// Plain decimals ("-123.456", no exponent) of at most 15 significant
-// digits, read in one pass: the digits and the power of ten are exact
-// doubles, so one division rounds exactly as the full conversion does, many
-// times faster. Long point lists are made of such numbers. Returns false for
-// anything else, which the full reading takes.
-bool ReadPlainDecimal(std::string_view text, double& value) {
-  constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t i = 0;
-  const bool negative = ReadSign(text, i);
+constexpr double Pow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The digits from `p` on (up to `end`) into `mantissa` (modulo 2^64);
+// returns where they stop.
+const char* ReadDigits(const char* p, const char* end, std::uint64_t& mantissa) {
+  for (; p < end && IsDigit(*p); ++p) mantissa = mantissa * 10 + (*p - '0');
+  return p;
+}
+
+// ReadPlainNumber's digits one at a time, for numbers of more than 15
+// digits: leading zeros do not count, so some of them still qualify.
+bool ReadLongPlainDecimal(std::string_view text, std::size_t i, bool negative, double& value,
+                          std::size_t& used) {
   std::int64_t mantissa = 0;
   int fraction = -1;  // digits after the point; -1 before it
-  bool any = false;
   for (; i < text.size(); ++i) {
     const char c = text[i];
     if (IsDigit(c)) {
       mantissa = mantissa * 10 + (c - '0');
       if (mantissa >= 1000000000000000) return false;
       if (fraction >= 0 && ++fraction > 15) return false;
-      any = true;
     } else if (c == '.' && fraction < 0) {
       fraction = 0;
     } else {
       break;
     }
   }
-  if (!any || (i < text.size() && (text[i] == 'e' || text[i] == 'E'))) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return false;
   value = static_cast<double>(mantissa) / Pow10[fraction < 0 ? 0 : fraction];
   if (negative) value = -value;
+  used = i;
   return true;
 }
 
 }  // namespace
+
+// The digits and the power of ten are exact doubles, so one division rounds
+// exactly as the full conversion does, many times faster. Long point lists
+// are made of such numbers.
+bool ReadPlainNumber(std::string_view text, double& value, std::size_t& used) {
+  std::size_t i = 0;
+  const bool negative = ReadSign(text, i);
+  const char* const first = text.data() + i;
+  const char* const end = text.data() + text.size();
+  std::uint64_t mantissa = 0;
+  const char* p = ReadDigits(first, end, mantissa);
+  std::ptrdiff_t digits = p - first, fraction = 0;
+  if (p < end && *p == '.') {
+    const char* const point = p;
+    p = ReadDigits(p + 1, end, mantissa);
+    fraction = p - point - 1;
+    digits += fraction;
+  }
+  if (digits == 0 || (p < end && (*p == 'e' || *p == 'E'))) return false;
+  // More digits could overflow the mantissa (or all but a few be leading
+  // zeros): read them one at a time.
+  if (digits > 15) return ReadLongPlainDecimal(text, i, negative, value, used);
+  value = static_cast<double>(mantissa) / Pow10[fraction];
+  if (negative) value = -value;
+  used = static_cast<std::size_t>(p - text.data());
+  return true;
+}
 
 std::string_view GetArgument(std::string_view& hs, std::string_view divider) {
   const std::size_t at = divider.empty() ? std::string_view::npos : hs.find(divider);
@@ -138,7 +168,8 @@ std::int32_t ReadInt(std::string_view text) {
 
 double ReadNumber(std::string_view text) {
   double value = 0.0;
-  if (ReadPlainDecimal(text, value)) return value;
+  std::size_t used = 0;
+  if (ReadPlainNumber(text, value, used)) return value;
   std::size_t i = 0;
   const bool negative = ReadSign(text, i);
   const std::size_t start = i;

@@ -31,6 +31,13 @@ std::int32_t ReadInt(std::string_view text);
 // range saturate at the largest finite float, so no infinity enters the model.
 double ReadNumber(std::string_view text);
 
+// A plain decimal at the start of `text` ("-123.456": blanks, a sign,
+// digits with at most one point, no exponent, at most 15 digits after any
+// leading zeros) as ReadNumber reads it, and how many characters it took
+// (it stops at the first character that is no digit and no further point);
+// false for anything else.
+bool ReadPlainNumber(std::string_view text, double& value, std::size_t& used);
+
 // Lower-cases the letters A-Z only; every other byte stays as it is.
 void LowerAsciiInPlace(std::string& text);
 std::string LowerAscii(std::string_view text);

@@ -154,19 +154,33 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
   return out.Finish();
 }
 
-}  // namespace
-
-bool IsValidUtf8(std::string_view bytes) {
-  constexpr std::uint64_t HighBits = 0x8080808080808080u;
-  for (std::size_t at = 0; at < bytes.size();) {
-    // Eight ASCII bytes at a time: scripts are mostly ASCII.
-    std::uint64_t word = 0;
-    while (bytes.size() - at >= sizeof word) {
-      std::memcpy(&word, bytes.data() + at, sizeof word);
-      if ((word & HighBits) != 0) break;
-      at += sizeof word;
+// Where the run of ASCII bytes other than `stop` from `at` on ends, as far
+// as whole blocks of 64 bytes reach (the caller takes the rest one byte at
+// a time). Scripts are mostly ASCII; the compiler checks a block in a few
+// vector steps.
+std::size_t SkipPlainAscii(std::string_view bytes, std::size_t at, unsigned char stop) {
+  constexpr std::size_t Block = 64;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  while (bytes.size() - at >= Block) {
+    unsigned char unfit = 0;
+    for (std::size_t i = at; i < at + Block; ++i) {
+      unfit |= static_cast<unsigned char>((data[i] & 0x80) | (data[i] == stop ? 0x80 : 0));
     }
+    if (unfit != 0) break;
+    at += Block;
+  }
+  return at;
+}
+
+// Whether the bytes are valid UTF-8, and with `noCR` hold no CR either:
+// one pass over a script of many megabytes.
+bool IsCleanUtf8(std::string_view bytes, bool noCR) {
+  // Without noCR the stop byte is one the high bit stops at anyway.
+  const unsigned char stop = noCR ? '\r' : 0x80;
+  for (std::size_t at = 0; at < bytes.size();) {
+    at = SkipPlainAscii(bytes, at, stop);
     if (at == bytes.size()) break;
+    if (noCR && bytes[at] == '\r') return false;
     const std::size_t length = Utf8SequenceLength(bytes, at);
     if (length == 0) return false;
     at += length;
@@ -174,10 +188,13 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) { return IsCleanUtf8(bytes, false); }
+
 bool IsDecodedText(std::string_view bytes) {
   return !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
-         !bytes.starts_with("\xFE\xFF") && bytes.find('\r') == std::string_view::npos &&
-         IsValidUtf8(bytes);
+         !bytes.starts_with("\xFE\xFF") && IsCleanUtf8(bytes, true);
 }
 
 void DecodeScriptTextInPlace(std::string& text) {

@@ -1,5 +1,6 @@
 #include "tracks/BlockText.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "model/ScriptText.h"
@@ -43,11 +44,28 @@ bool ListItems::Next(std::string_view& item) {
 
 float ReadItemNumber(std::string_view item) { return ToFloat(ReadNumber(item)); }
 
+bool NumberItems::Next(float& value) {
+  if (Rest_.empty()) return false;
+  double plain = 0;
+  std::size_t used = 0;
+  // A plain decimal that ends where its item ends is the item's value; it
+  // is below 10^15, well within the float range.
+  if (ReadPlainNumber(Rest_, plain, used) && (used == Rest_.size() || Rest_[used] == ';')) {
+    value = static_cast<float>(plain);
+    Rest_.remove_prefix(std::min(used + 1, Rest_.size()));
+    return true;
+  }
+  const std::size_t at = Rest_.find(';');
+  value = ReadItemNumber(Rest_.substr(0, at));
+  Rest_ = at == std::string_view::npos ? std::string_view() : Rest_.substr(at + 1);
+  return true;
+}
+
 std::vector<float> ReadNumberList(std::string_view list) {
   std::vector<float> values;
-  ListItems items(list);
-  std::string_view item;
-  while (items.Next(item)) values.push_back(ReadItemNumber(item));
+  NumberItems items(list);
+  float value = 0;
+  while (items.Next(value)) values.push_back(value);
   return values;
 }
 

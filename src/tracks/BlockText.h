@@ -70,6 +70,18 @@ class ListItems {
 // gives 0; never infinite, never NaN).
 float ReadItemNumber(std::string_view item);
 
+// The items of a ";" list read as ReadItemNumber reads them, as ListItems
+// gives them. A plain decimal is read straight from the list, its end found
+// as the number's: lists of millions of points are read this way.
+class NumberItems {
+ public:
+  explicit NumberItems(std::string_view list) : Rest_(list) {}
+  bool Next(float& value);
+
+ private:
+  std::string_view Rest_;
+};
+
 // Every item of a ";"-separated number list.
 std::vector<float> ReadNumberList(std::string_view list);
 

@@ -83,11 +83,11 @@ constexpr std::array<XYKey, 18> Keys{{
 // Item k of a list into field `field` of point k; items beyond the points
 // are ignored, points beyond the list keep what they hold.
 void SpreadItems(std::string_view list, std::span<tXYPoint> points, float tXYPoint::*field) {
-  ListItems items(list);
-  std::string_view item;
+  NumberItems items(list);
+  float value = 0;
   for (tXYPoint& p : points) {
-    if (!items.Next(item)) break;
-    p.*field = ReadItemNumber(item);
+    if (!items.Next(value)) break;
+    p.*field = value;
   }
 }
 

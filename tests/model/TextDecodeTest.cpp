@@ -15,6 +15,13 @@ struct DecodeCase {
   std::string Text;
 };
 
+// n ASCII bytes of script text.
+std::string A(std::size_t n) {
+  std::string text;
+  while (text.size() < n) text += "band=band:1\n";
+  return text.substr(0, n);
+}
+
 const DecodeCase DecodeCases[] = {
     {"empty file", "", ""},
     {"only a UTF-8 mark", "\xEF\xBB\xBF", ""},
@@ -41,6 +48,15 @@ const DecodeCase DecodeCases[] = {
     {"bad byte after a long ASCII run", "0123456789abcdef\xE9", "0123456789abcdef\xC3\xA9"},
     {"UTF-8 between long ASCII runs", "01234567\xE2\x82\xAC" "89abcdefgh", "01234567\xE2\x82\xAC" "89abcdefgh"},
     {"truncated UTF-8 after a long ASCII run", "01234567\xE2\x82", "01234567\xC3\xA2\xE2\x80\x9A"},
+    // ASCII is checked 64 bytes at a time, CRs with it: a CR or another
+    // byte anywhere in a block, or after the last whole one, is still seen.
+    {"CR first in a long ASCII run", "\r" + A(70), "\n" + A(70)},
+    {"CR last of a block", A(63) + "\r" + A(10), A(63) + "\n" + A(10)},
+    {"CR in the second block", A(100) + "\r" + A(40), A(100) + "\n" + A(40)},
+    {"CR after the last block", A(64) + "\r", A(64) + "\n"},
+    {"UTF-8 between blocks", A(64) + "\xC3\xA9" + A(70), A(64) + "\xC3\xA9" + A(70)},
+    {"bad byte in the second block", A(100) + "\xE9" + A(30), A(100) + "\xC3\xA9" + A(30)},
+    {"NUL bytes in long ASCII runs", A(30) + '\0' + A(50) + '\0', A(30) + '\0' + A(50) + '\0'},
     {"UTF-8 mark then invalid bytes", "\xEF\xBB\xBF" "caf\xE9", "caf\xC3\xA9"},
     {"NUL bytes kept", "a\0b\0"s, "a\0b\0"s},
     {"UTF-16 LE", "\xFF\xFEq\0x\0\r\0\n\0\xE9\0"s, "qx\n\xC3\xA9"},

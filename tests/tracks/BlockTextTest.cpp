@@ -72,6 +72,32 @@ TEST(BlockText, NumberListsReadLenientlyAndNeverOverflow) {
   EXPECT_TRUE(std::isfinite(huge[1]) && huge[1] < 0);
 }
 
+// Plain decimals are read straight from the list, their item's end found
+// as the number's end; every list must still give what its items give one
+// by one, bit for bit.
+TEST(BlockText, NumberItemsGiveWhatTheItemsGive) {
+  const char* lists[] = {
+      "1;2;3", "1;;2", "1;2;", ";", ";;1", "", " 1 ; 2", "1e3;2", "-0;+5;-0.000",
+      "1.5.2;3", "abc;4", "1..2;3", "2.5e;3", ".;-;+;", "12345678901234567890;1",
+      "0000000000000000001.5;2", "0.0000000000000001;7", "999999999999999;1000000000000000",
+      "1e999;-1e999", "0.8534;-0.3307;362;10364", "7", "-2.25", "3;x", "4\n5;6",
+  };
+  for (const char* list : lists) {
+    std::vector<float> expected, got;
+    ListItems items(list);
+    std::string_view item;
+    while (items.Next(item)) expected.push_back(ReadItemNumber(item));
+    NumberItems numbers(list);
+    float value = 0;
+    while (numbers.Next(value)) got.push_back(value);
+    ASSERT_EQ(got.size(), expected.size()) << list;
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(std::signbit(got[k]), std::signbit(expected[k])) << list << " " << k;
+      EXPECT_EQ(got[k], expected[k]) << list << " " << k;
+    }
+  }
+}
+
 TEST(BlockText, FixedThreeDecimals) {
   struct Case {
     double value;
