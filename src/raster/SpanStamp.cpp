@@ -2,12 +2,6 @@
 
 namespace orbisk {
 
-bool StampFits(const SpanStamp& stamp, CanvasPoint at, const PixelTarget& target) {
-  const std::int64_t x = at.X, y = at.Y;
-  return x + stamp.Left >= 0 && y + stamp.Top >= 0 && x + stamp.Right <= target.Width &&
-         y + stamp.Bottom <= target.Height;
-}
-
 void DrawStamp(const SpanStamp& stamp, CanvasPoint at, std::uint32_t fill, std::uint32_t pen,
                const PixelTarget& target) {
   std::uint32_t* const corner = target.Bits + at.Y * target.Stride + at.X;

@@ -27,8 +27,12 @@ struct SpanStamp {
 };
 
 // Whether the stamp placed with its top-left corner at `at` lies wholly on
-// the target.
-bool StampFits(const SpanStamp& stamp, CanvasPoint at, const PixelTarget& target);
+// the target (inline: asked for every marker).
+inline bool StampFits(const SpanStamp& stamp, CanvasPoint at, const PixelTarget& target) {
+  const std::int64_t x = at.X, y = at.Y;
+  return x + stamp.Left >= 0 && y + stamp.Top >= 0 && x + stamp.Right <= target.Width &&
+         y + stamp.Bottom <= target.Height;
+}
 
 // Paints the stamp's runs at `at` (as PaintSpan paints); it must fit.
 void DrawStamp(const SpanStamp& stamp, CanvasPoint at, std::uint32_t fill, std::uint32_t pen,

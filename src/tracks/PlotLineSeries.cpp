@@ -1,5 +1,6 @@
 #include "tracks/PlotLineSeries.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "canvas/Canvas.h"
@@ -130,27 +131,43 @@ CanvasPoint PointAt(const TrackCall& call, float angle, float radius) {
           RoundPixel(static_cast<double>(call.OriY) + y)};
 }
 
-// Series longer than this are placed in two halves at once.
+// Series longer than this are placed on two threads.
 constexpr std::size_t ManyPoints = 1 << 16;
+
+// Places points [from, to): the series' maps looked up once.
+class Placing {
+ public:
+  Placing(const TrackCall& call, const std::vector<tXYPoint>& points)
+      : Call_(call),
+        Points_(points),
+        Angles_(SegmentAngleMap(call.TheSession, call.Band, call.Segment)),
+        Radii_(SegmentRadiusMap(call.TheSession, call.Band, call.Segment)) {}
+
+  void Place(std::size_t from, std::size_t to, std::vector<Placed>& placed) const {
+    for (std::size_t k = from; k < to; ++k) {
+      Placed& q = placed[k];
+      q.Angle = AdjustAngle(Angles_.Map(Points_[k].x));
+      q.Radius = Radii_.Map(Points_[k].y);
+      q.At = PointAt(Call_, q.Angle, q.Radius);
+    }
+  }
+
+ private:
+  const TrackCall& Call_;
+  const std::vector<tXYPoint>& Points_;
+  const AngleMap Angles_;
+  const RadiusMap Radii_;
+};
 
 std::vector<Placed> PlacePoints(const TrackCall& call, const std::vector<tXYPoint>& points) {
   if (points.empty()) return {};
   std::vector<Placed> placed = LargeList<Placed>(points.size());
-  const AngleMap angles = SegmentAngleMap(call.TheSession, call.Band, call.Segment);
-  const RadiusMap radii = SegmentRadiusMap(call.TheSession, call.Band, call.Segment);
-  const auto place = [&](std::size_t from, std::size_t to) {
-    for (std::size_t k = from; k < to; ++k) {
-      Placed& q = placed[k];
-      q.Angle = AdjustAngle(angles.Map(points[k].x));
-      q.Radius = radii.Map(points[k].y);
-      q.At = PointAt(call, q.Angle, q.Radius);
-    }
-  };
+  const Placing placing(call, points);
   const std::size_t n = points.size(), half = n / 2;
   if (n < ManyPoints || !HasSecondCore()) {
-    place(0, n);
+    placing.Place(0, n, placed);
   } else {
-    BothAtOnce([&] { place(0, half); }, [&] { place(half, n); });
+    BothAtOnce([&] { placing.Place(0, half, placed); }, [&] { placing.Place(half, n, placed); });
   }
   return placed;
 }
@@ -174,19 +191,47 @@ void DrawLines(const TrackCall& call, const XYSeriesSettings& s,
   }
 }
 
-// Step 15: a circle of radius MarkerSize about each point.
+// Step 15: a circle of radius MarkerSize about each point of [from, to).
 void DrawMarkers(const TrackCall& call, const XYSeriesSettings& s,
-                 const std::vector<Placed>& placed, const std::vector<tXYPoint>& points) {
+                 const std::vector<Placed>& placed, const std::vector<tXYPoint>& points,
+                 std::size_t from, std::size_t to) {
   Canvas& canvas = call.TheCanvas;
-  UseTools(canvas, s.MarkerPColor, s.MarkerBColor, s.MarkerPenWidth);
   const double size = s.MarkerSize;
-  for (std::size_t k = 0; k < placed.size(); ++k) {
+  for (std::size_t k = from; k < to; ++k) {
     const Placed& q = placed[k];
     call.TheSession.Drawing.SetItem(1, static_cast<std::int32_t>(k + 1), points[k].y);
     const double x = q.At.X, y = q.At.Y;
     canvas.Ellipse(RoundPixel(x - size), RoundPixel(y - size), RoundPixel(x + size),
                    RoundPixel(y + size));
   }
+}
+
+// Points placed a piece at a time on two threads while this one hands the
+// placed pieces' markers to the canvas, in list order.
+constexpr std::size_t PointsPerPiece = 1 << 14;
+
+// Steps 14 and 15. Markers alone of a long series are drawn while the rest
+// is still being placed.
+void DrawPlaced(const TrackCall& call, const XYSeriesSettings& s,
+                const std::vector<tXYPoint>& points) {
+  if (!s.ShowLines && !s.ShowMarker) return;
+  const std::size_t n = points.size();
+  if (s.ShowLines || n < ManyPoints) {
+    const std::vector<Placed> placed = PlacePoints(call, points);
+    if (s.ShowLines) DrawLines(call, s, placed);
+    if (!s.ShowMarker) return;
+    UseTools(call.TheCanvas, s.MarkerPColor, s.MarkerBColor, s.MarkerPenWidth);
+    DrawMarkers(call, s, placed, points, 0, n);
+    return;
+  }
+  std::vector<Placed> placed = LargeList<Placed>(n);
+  const Placing placing(call, points);
+  UseTools(call.TheCanvas, s.MarkerPColor, s.MarkerBColor, s.MarkerPenWidth);
+  const auto piece = [n](std::size_t k) { return std::min(n, k * PointsPerPiece); };
+  MakeAndUseInOrder(
+      (n + PointsPerPiece - 1) / PointsPerPiece,
+      [&](std::size_t k) { placing.Place(piece(k), piece(k + 1), placed); },
+      [&](std::size_t k) { DrawMarkers(call, s, placed, points, piece(k), piece(k + 1)); });
 }
 
 // Step 16: radial labels just outside a 0..100 scale.
@@ -220,10 +265,7 @@ void PlotLineSeries(const TrackCall& call, std::string_view Text) {
   DrawReferenceLines(call, s);
   if (s.ShowError)
     for (const tXYPoint& p : points) DrawErrorBars(call, s, p);
-  std::vector<Placed> placed;
-  if (s.ShowLines || s.ShowMarker) placed = PlacePoints(call, points);
-  if (s.ShowLines) DrawLines(call, s, placed);
-  if (s.ShowMarker) DrawMarkers(call, s, placed, points);
+  DrawPlaced(call, s, points);
   DrawLabels(call, s.Names, points);
   UseTools(call.TheCanvas, call.PenColor, call.BrushColor, call.PenWidth);
 }

@@ -435,8 +435,9 @@ void QtCanvas::DrawBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int6
 // memory: the painter's general paths would stroke each small marker.
 bool QtCanvas::DrawBoxFast(std::int64_t l, std::int64_t t, std::int64_t w, std::int64_t h,
                            bool ellipse) {
+  if (Scale_ == 1) return false;
   const bool ownPen = ScaledPen() && IsOpaque(State_.PenColour);
-  if (Scale_ == 1 || (State_.PenVisible() && !ownPen) || !PlainPainter()) return false;
+  if ((State_.PenVisible() && !ownPen) || !PlainPainter()) return false;
   const double n = Scale_;
   const ClipPoint low{static_cast<double>(l) * n, static_cast<double>(t) * n};
   const ClipPoint high{static_cast<double>(l + w) * n, static_cast<double>(t + h) * n};
@@ -477,13 +478,6 @@ QtCanvas::StampChoice QtCanvas::ChooseStamp(std::int64_t w, std::int64_t h) {
   choice.Fill = PixelOf(State_.BrushColour);
   choice.Pen = PixelOf(State_.PenColour);
   return choice;
-}
-
-bool QtCanvas::StampChoice::HoldsFor(std::int64_t w, std::int64_t h,
-                                     const CanvasState& state) const {
-  return w == Width && h == Height && state.PenColour == Tools.PenColour &&
-         state.PenWidth == Tools.PenWidth && state.BrushColour == Tools.BrushColour &&
-         state.BrushClear == Tools.BrushClear;
 }
 
 // Waits until the shapes handed to the raster queue are drawn, so that the

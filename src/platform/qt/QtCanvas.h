@@ -99,7 +99,11 @@ class QtCanvas final : public Canvas {
     std::int64_t Width = -1, Height = -1;
     CanvasState Tools;
     std::uint32_t Fill = 0, Pen = 0;  // the brush's and the pen's pixels
-    bool HoldsFor(std::int64_t w, std::int64_t h, const CanvasState& state) const;
+    bool HoldsFor(std::int64_t w, std::int64_t h, const CanvasState& state) const {
+      return w == Width && h == Height && state.PenColour == Tools.PenColour &&
+             state.PenWidth == Tools.PenWidth && state.BrushColour == Tools.BrushColour &&
+             state.BrushClear == Tools.BrushClear;
+    }
   };
   StampChoice ChooseStamp(std::int64_t w, std::int64_t h);
   bool PlainPainter() const;
