@@ -69,7 +69,7 @@ class LazyList {
 
   // n entries (index 0 included); existing ones are kept, new ones are T{}.
   void resize(std::size_t n) {
-    MakeAll();
+    MakeAll(std::min(n, size()));
     Shrink(n);
     Count_ = static_cast<std::int32_t>(n) - 1;
   }
@@ -185,8 +185,21 @@ class LazyList {
     spare->pop_back();
     return chunk;
   }
-  void MakeAll() {
-    for (std::size_t i = 1; i < size(); ++i) Entry(i);
+  // Makes the entries before `end` the pending pattern has not made, chunk
+  // by chunk, and drops the pattern. Without one there is nothing to make:
+  // entries not looked at are T{} already.
+  void MakeAll(std::size_t end) {
+    if (!Pending_) return;
+    if (end > 1 && Chunks_.size() <= ChunkOf(end - 1)) Chunks_.resize(ChunkOf(end - 1) + 1);
+    for (std::size_t c = 0; c < Chunks_.size() && StartOf(c) < end; ++c) {
+      if (!Chunks_[c]) Chunks_[c] = NewChunk(c);
+      const std::size_t start = StartOf(c);
+      const std::size_t stop = std::min(end, start + SizeOf(c));
+      for (std::size_t i = std::max<std::size_t>(start, 1); i < stop; ++i)
+        if (Made_.empty() || Made_[i] == 0)
+          Pending_->Fill(Chunks_[c][i - start], static_cast<std::int32_t>(i));
+    }
+    Used_ = std::max(Used_, end);
     Pending_.reset();
     Made_.clear();
     MadeCount_ = 0;

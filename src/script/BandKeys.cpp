@@ -43,9 +43,11 @@ void CopySegments(Reading& r, std::string_view value) {
   // looked at.
   if (!ChargeSegmentsMade(r, "band.copysegments", 2 * static_cast<std::int64_t>(count))) return;
   g.ResizeSegments(g.Bands[T], count);
+  const auto& source = g.Bands[S].Segments;
+  auto& target = g.Bands[T].Segments;
   for (std::int32_t j = 1; j <= count; ++j) {
-    const tSegment& from = g.Bands[S].Segments[j];
-    tSegment& to = g.Bands[T].Segments[j];
+    const tSegment& from = source[j];
+    tSegment& to = target[j];
     to.A1 = from.A1, to.A2 = from.A2, to.R1 = from.R1, to.R2 = from.R2;
     to.RDR1 = from.RDR1, to.RDR2 = from.RDR2, to.ADR1 = from.ADR1, to.ADR2 = from.ADR2;
     to.BColor = from.BColor, to.PColor = from.PColor, to.PenWidth = from.PenWidth;

@@ -17,11 +17,14 @@ std::int32_t PictureSide(const Session& s, std::string_view key, std::int32_t re
   return kept;
 }
 
-// What dropping a band that was looked at costs, counted in segments made:
-// the band was made with the first chunk of its segment list (8 segments),
-// which goes with it. Bands never looked at cost nothing to drop, so lines
-// that only make and drop bands are charged what they ask for.
-constexpr std::int64_t DroppedBandCost = 16;
+// What a band that a line looked at costs when "graph.bandnum" drops it,
+// counted in segments made: it was made with its segment list and first
+// chunk of segments, and goes with them, some 0.5 us in Release and 3 us
+// under the sanitizers, where a band only made and dropped (never looked
+// at) costs nothing. At 32 the budget of made segments holds some 3 * 10^5
+// of them, about a second under the sanitizers: an include cycle that
+// remade and set ten thousand bands a file ran for 14 s.
+constexpr std::int64_t DroppedBandCost = 32;
 
 // Discards all bands and makes n new ones that share the band zone equally,
 // each with one segment in the reader's colours.
