@@ -84,7 +84,8 @@ TEST(QtCanvasStraightRuns, RepeatsMergeAsVertexByVertex) {
     for (int v = 0; v < vertices; ++v) {
       CanvasPoint p{coordinate(random), coordinate(random)};
       const int how = kind(random);
-      if (how == 0 && !points.empty()) p = {2 * points.back().X, 2 * points.back().Y};  // in line
+      if (how == 0 && !points.empty() && points.back().X < (1 << 29))  // in line
+        p = {2 * points.back().X, 2 * points.back().Y};
       if (how == 1 && k % 7 == 0) p.X = 1 << 30;
       points.insert(points.end(), 1 + static_cast<std::size_t>(repeats(random)), p);
     }
