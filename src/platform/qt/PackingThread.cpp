@@ -64,7 +64,7 @@ void PackingThread::Hand(std::string& data) {
   Changed_.notify_all();
 }
 
-const std::string& PackingThread::Finish(std::string_view last) {
+const PackedPieces& PackingThread::Finish(std::string_view last) {
   Stop();  // packs what is waiting, then ends
   if (Failure_) std::rethrow_exception(Failure_);
   Packer_.Add(last);

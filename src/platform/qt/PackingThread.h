@@ -29,7 +29,7 @@ class PackingThread {
   void Hand(std::string& data);
   // Packs `last` after the rest and returns the zlib stream; nothing may be
   // handed after. A failure of the packing is thrown here or by Hand.
-  const std::string& Finish(std::string_view last);
+  const PackedPieces& Finish(std::string_view last);
 
  private:
   void Run();

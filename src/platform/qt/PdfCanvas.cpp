@@ -53,9 +53,11 @@ bool PdfCanvas::Finish(QIODevice& out) {
   file.PackedStream(content, "", Packed_->Finish(Content_));
   Content_.clear();
   file.Object(info, "<< /Creator (Orbisk) /Title (Orbisk picture) >>");
-  const std::string& bytes = file.Finish(catalog, info);
-  const auto length = static_cast<qint64>(bytes.size());
-  return out.write(bytes.data(), length) == length;
+  for (const std::string_view part : file.Finish(catalog, info)) {
+    const auto length = static_cast<qint64>(part.size());
+    if (out.write(part.data(), length) != length) return false;
+  }
+  return true;
 }
 
 void PdfCanvas::UseFill(Colour c) {
@@ -120,52 +122,60 @@ void PdfCanvas::Spill() {
   Packed_->Hand(Content_);
 }
 
-void PdfCanvas::Point(double x, double y, const char* op) {
-  AppendShortNumber(Content_, x);
-  Content_ += ' ';
-  AppendShortNumber(Content_, y);
-  Content_ += op;
+void PdfCanvas::Point(ShortText& text, double x, double y, std::string_view op) {
+  text.Number(x);
+  text.Put(" ");
+  text.Number(y);
+  text.Put(op);
 }
 
 void PdfCanvas::ClosedPath(std::span<const ClipPoint> points) {
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    Point(points[k].X, points[k].Y, k == 0 ? " m\n" : " l\n");
+  {
+    ShortText text(Content_);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      Point(text, points[k].X, points[k].Y, k == 0 ? " m\n" : " l\n");
+    }
+    text.Put("h ");
   }
-  Content_ += "h ";
   PaintOperator();
 }
 
 void PdfCanvas::Lines(std::span<const ClipPoint> ends) {
-  for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
-    Point(ends[k].X, ends[k].Y, " m ");
-    Point(ends[k + 1].X, ends[k + 1].Y, " l\n");
+  {
+    ShortText text(Content_);
+    for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
+      Point(text, ends[k].X, ends[k].Y, " m ");
+      Point(text, ends[k + 1].X, ends[k + 1].Y, " l\n");
+    }
+    text.Put("S\n");
   }
-  Content_ += "S\n";
   Spill();
 }
 
 void PdfCanvas::EllipsePath(double l, double t, double r, double b) {
   const double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
   const double kx = rx * Kappa, ky = ry * Kappa;
-  Point(r, cy, " m\n");
+  ShortText text(Content_);
+  Point(text, r, cy, " m\n");
   const double curves[4][6] = {{r, cy + ky, cx + kx, b, cx, b},
                                {cx - kx, b, l, cy + ky, l, cy},
                                {l, cy - ky, cx - kx, t, cx, t},
                                {cx + kx, t, r, cy - ky, r, cy}};
   for (const auto& c : curves) {
-    Point(c[0], c[1], " ");
-    Point(c[2], c[3], " ");
-    Point(c[4], c[5], " c\n");
+    Point(text, c[0], c[1], " ");
+    Point(text, c[2], c[3], " ");
+    Point(text, c[4], c[5], " c\n");
   }
-  Content_ += "h ";
+  text.Put("h ");
 }
 
 void PdfCanvas::Box(double l, double t, double r, double b, bool ellipse) {
   if (ellipse) {
     EllipsePath(l, t, r, b);
   } else {
-    Point(l, t, " ");
-    Point(r - l, b - t, " re ");
+    ShortText text(Content_);
+    Point(text, l, t, " ");
+    Point(text, r - l, b - t, " re ");
   }
   PaintOperator();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/qt/VectorCanvas.h"
 
@@ -43,7 +44,7 @@ class PdfCanvas final : public VectorCanvas {
   void UseAlpha(Colour c, bool stroke);
   std::string AlphaStates() const;
   void PaintOperator();
-  void Point(double x, double y, const char* op);
+  static void Point(ShortText& text, double x, double y, std::string_view op);
   void EllipsePath(double l, double t, double r, double b);
   void Decorate(const QFont& font, double width, TextStyle style);
 

@@ -63,7 +63,10 @@ void PdfCanvas::DrawText(std::int32_t x, std::int32_t y, const QString& text, do
     AppendShortNumber(Content_, std::round(v * 1e6) / 1e6);
     Content_ += ' ';
   }
-  Point(x, y, " cm\nBT\n");
+  {
+    ShortText frame(Content_);
+    Point(frame, x, y, " cm\nBT\n");
+  }
   std::vector<double> widths;
   for (const QGlyphRun& run : layout.glyphRuns()) {
     const std::string& name = Fonts_->Add(run.rawFont(), run.glyphIndexes(), text, widths);

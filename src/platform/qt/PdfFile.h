@@ -11,6 +11,11 @@
 
 namespace orbisk {
 
+// A compressed stream's bytes in pieces of up to a few megabytes, each
+// written once: the stream of 10^7 markers is 180 MB, and copying it as it
+// grew and again into the file took a second.
+using PackedPieces = std::vector<std::string>;
+
 // A stream's data compressed piece by piece (zlib, level 1): the same bytes
 // as compressing it whole, without holding it whole. Pictures of millions
 // of shapes have content streams of gigabytes.
@@ -21,14 +26,18 @@ class PdfPacker {
   PdfPacker(const PdfPacker&) = delete;
   PdfPacker& operator=(const PdfPacker&) = delete;
   void Add(std::string_view data);
-  // The zlib stream; nothing may be added after.
-  const std::string& Finish();
+  // The zlib stream; nothing may be added after (finishing again gives it again).
+  const PackedPieces& Finish();
 
  private:
   void Deflate(int flush);
+  void NewPiece();
   struct State;
   std::unique_ptr<State> State_;
-  std::string Packed_;
+  PackedPieces Packed_;
+  std::size_t Used_ = 0;     // of the last piece
+  std::uint32_t Sum_ = 1;    // the Adler-32 of the data added
+  bool Finished_ = false;
 };
 
 class PdfFile {
@@ -41,13 +50,22 @@ class PdfFile {
   // Writes object `number` as a compressed stream; `dictionary` holds the
   // entries besides /Length and /Filter (may be empty).
   void Stream(int number, std::string_view dictionary, std::string_view data);
-  // The same with the data already compressed (PdfPacker::Finish).
-  void PackedStream(int number, std::string_view dictionary, std::string_view zlib);
-  // The cross-reference table and trailer; the file is complete after it.
-  const std::string& Finish(int root, int info);
+  // The same with the data already compressed (PdfPacker::Finish); the
+  // pieces are not copied, so they must outlive the file's writing.
+  void PackedStream(int number, std::string_view dictionary, const PackedPieces& zlib);
+  // The cross-reference table and trailer; the file is complete after it:
+  // its bytes are the parts returned, in order.
+  std::vector<std::string_view> Finish(int root, int info);
 
  private:
-  std::string Bytes_;
+  void StreamHead(int number, std::string_view dictionary, std::size_t length);
+  std::string& Tail() { return Texts_.back(); }
+  std::size_t Size() const { return Before_ + Texts_.back().size(); }
+
+  // The file's own texts; a stream's packed pieces come between two of them.
+  std::vector<std::string> Texts_;
+  std::vector<const PackedPieces*> Between_;  // after Texts_[k]
+  std::size_t Before_ = 0;  // bytes before the last text
   std::vector<std::size_t> Offsets_{0};  // object 0 is the free list's head
 };
 

@@ -1,10 +1,8 @@
 #include "platform/qt/VectorCanvas.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include <QFont>
 #include <QImage>
@@ -134,61 +132,5 @@ void VectorCanvas::RotatedText(std::int32_t x, std::int32_t y, std::string_view 
 }
 
 double OpacityOf(Colour c) { return std::round(ColourAlpha(c) / 255.0 * 1000) / 1000; }
-
-namespace {
-
-// Where long double holds 64 bits of mantissa, a double times 1000 is exact
-// in it, and rounding that to an integer (ties to even) gives the thousandths
-// to_chars would print, without its costly exact conversion: a PDF of 10^7
-// markers writes 2.6 * 10^8 numbers.
-constexpr bool ExactThousandths = std::numeric_limits<long double>::digits >= 64;
-
-// The integer `n` as thousandths: "-12.5" for -12500, trailing zeros and a
-// bare point dropped.
-void AppendThousandths(std::string& out, std::int64_t n) {
-  char text[32];
-  char* const end = text + sizeof text;
-  char* at = end;
-  std::uint64_t whole = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  auto part = static_cast<unsigned>(whole % 1000);
-  whole /= 1000;
-  if (part != 0) {
-    int places = 3;
-    for (; part % 10 == 0; --places) part /= 10;
-    for (; places > 0; --places, part /= 10) *--at = static_cast<char>('0' + part % 10);
-    *--at = '.';
-  }
-  do {
-    *--at = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  if (n < 0) *--at = '-';
-  out.append(at, end);
-}
-
-}  // namespace
-
-void AppendShortNumber(std::string& out, double value) {
-  char digits[40];
-  if (value == std::trunc(value) && std::abs(value) < 1e15) {
-    const auto end = std::to_chars(digits, digits + sizeof digits,
-                                   static_cast<std::int64_t>(value)).ptr;
-    out.append(digits, end);
-    return;
-  }
-  if (ExactThousandths && std::abs(value) < 1e15) {
-    const long double thousandths = static_cast<long double>(value) * 1000;
-    AppendThousandths(out, static_cast<std::int64_t>(std::rint(thousandths)));
-    return;
-  }
-  auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 3).ptr;
-  while (end[-1] == '0') --end;
-  if (end[-1] == '.') --end;
-  if (std::string_view(digits, end) == "-0") {
-    out += '0';
-    return;
-  }
-  out.append(digits, end);
-}
 
 }  // namespace orbisk

@@ -14,6 +14,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/CanvasState.h"
+#include "platform/qt/ShortNumber.h"
 #include "raster/GuardArea.h"
 
 class QFont;
@@ -92,10 +93,6 @@ class VectorCanvas : public Canvas {
   std::unique_ptr<QImage> MeasureImage_;
   std::unique_ptr<QtCanvas> Measure_;
 };
-
-// Coordinates for vector files (PDF content, SVG): whole numbers as integers, others to a
-// thousandth (trailing zeros dropped).
-void AppendShortNumber(std::string& out, double value);
 
 // A colour's alpha as a fraction of 1, to a thousandth.
 double OpacityOf(Colour c);
