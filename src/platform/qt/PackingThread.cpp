@@ -50,7 +50,10 @@ void PackingThread::Hand(std::string& data) {
     data.clear();
     return;
   }
-  if (!Thread_.joinable()) Thread_ = std::thread([this] { Run(); });
+  if (!Thread_.joinable()) {
+    Packer_.TakeRoomFrom(Room_);
+    Thread_ = std::thread([this] { Run(); });
+  }
   std::unique_lock<std::mutex> hold(Lock_);
   Changed_.wait(hold, [this] { return Waiting_.size() < MostWaiting || Failure_; });
   if (Failure_) std::rethrow_exception(Failure_);
@@ -62,6 +65,7 @@ void PackingThread::Hand(std::string& data) {
   }
   hold.unlock();
   Changed_.notify_all();
+  Room_.Prepare();
 }
 
 const PackedPieces& PackingThread::Finish(std::string_view last) {

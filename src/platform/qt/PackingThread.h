@@ -35,6 +35,7 @@ class PackingThread {
   void Run();
   void Stop();
 
+  PieceRoom Room_;  // made ready by the handing thread
   PdfPacker Packer_;
   std::mutex Lock_;
   std::condition_variable Changed_;

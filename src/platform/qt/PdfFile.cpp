@@ -35,7 +35,31 @@ namespace {
 // Pieces grow from small (font streams) to a few megabytes (content).
 constexpr std::size_t FirstPiece = 1 << 16, LargestPiece = 1 << 23;
 
+std::string FreshPiece(std::size_t size) {
+  std::string piece;
+  ReserveLarge(piece, size);
+  piece.resize(size);
+  return piece;
+}
+
 }  // namespace
+
+void PieceRoom::Prepare() {
+  {
+    const std::lock_guard<std::mutex> hold(Lock_);
+    if (!Ready_.empty()) return;
+  }
+  std::string piece = FreshPiece(LargestPiece);
+  const std::lock_guard<std::mutex> hold(Lock_);
+  Ready_ = std::move(piece);
+}
+
+std::string PieceRoom::Take() {
+  std::string piece;
+  const std::lock_guard<std::mutex> hold(Lock_);
+  piece.swap(Ready_);
+  return piece;
+}
 
 // The deflate data is made raw and framed here, so that the checksum is
 // summed by Adler32 rather than by zlib: the bytes are those of zlib's own
@@ -52,11 +76,11 @@ PdfPacker::PdfPacker() : State_(std::make_unique<State>()) {
 PdfPacker::~PdfPacker() { deflateEnd(&State_->Zlib); }
 
 void PdfPacker::NewPiece() {
-  const std::size_t size =
-      Packed_.empty() ? FirstPiece : std::min(2 * Packed_.back().size(), LargestPiece);
-  std::string piece;
-  ReserveLarge(piece, size);
-  piece.resize(size);
+  std::string piece = Room_ != nullptr ? Room_->Take() : std::string();
+  if (piece.empty()) {
+    piece = FreshPiece(Packed_.empty() ? FirstPiece
+                                       : std::min(2 * Packed_.back().size(), LargestPiece));
+  }
   Packed_.push_back(std::move(piece));
   Used_ = 0;
 }

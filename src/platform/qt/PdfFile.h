@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,21 @@ namespace orbisk {
 // grew and again into the file took a second.
 using PackedPieces = std::vector<std::string>;
 
+// Room for the next packed piece, made ready (its pages touched) by the
+// thread that hands the data, so that the packing thread, the slower of the
+// two, spends none of its time on fresh pages.
+class PieceRoom {
+ public:
+  // Makes a piece ready unless one is.
+  void Prepare();
+  // The ready piece (full size), or an empty text when none is.
+  std::string Take();
+
+ private:
+  std::mutex Lock_;
+  std::string Ready_;
+};
+
 // A stream's data compressed piece by piece (zlib, level 1): the same bytes
 // as compressing it whole, without holding it whole. Pictures of millions
 // of shapes have content streams of gigabytes.
@@ -26,6 +42,8 @@ class PdfPacker {
   PdfPacker(const PdfPacker&) = delete;
   PdfPacker& operator=(const PdfPacker&) = delete;
   void Add(std::string_view data);
+  // New pieces are taken from `room` when it has one ready.
+  void TakeRoomFrom(PieceRoom& room) { Room_ = &room; }
   // The zlib stream; nothing may be added after (finishing again gives it again).
   const PackedPieces& Finish();
 
@@ -38,6 +56,7 @@ class PdfPacker {
   std::size_t Used_ = 0;     // of the last piece
   std::uint32_t Sum_ = 1;    // the Adler-32 of the data added
   bool Finished_ = false;
+  PieceRoom* Room_ = nullptr;
 };
 
 class PdfFile {

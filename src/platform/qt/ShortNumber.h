@@ -13,14 +13,15 @@ namespace orbisk {
 
 void AppendShortNumber(std::string& out, double value);
 
-// The longest text WriteShortNumber writes ("-999999999999999.999").
+// The room WriteShortNumber needs: its longest text ("-999999999999999.999")
+// and a few bytes it may write past the end of the text.
 constexpr std::size_t ShortNumberRoom = 24;
 
 // Whether WriteShortNumber takes `value`: under 10^15 in size (NaN fails).
 inline bool ShortNumberFits(double value) { return std::abs(value) < 1e15; }
 
-// Writes AppendShortNumber's text of `value`, which fits, at `at`; returns
-// the end of the text.
+// Writes AppendShortNumber's text of `value`, which fits, at `at` (with
+// ShortNumberRoom bytes of room); returns the end of the text.
 char* WriteShortNumber(char* at, double value);
 
 // Numbers and operators gathered in a small buffer and appended to `out` a
