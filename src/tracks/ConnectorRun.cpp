@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "model/FeatureTypes.h"
 #include "model/Orbisk.h"
@@ -140,14 +141,18 @@ void ConnectorRun::ComputeNext(const TrackCall& call) {
   Later_.Curves = budget > 0;
   LaterFailure_ = nullptr;
   LaterPiece_ = 0;
-  LaterWorker_ = std::thread([this] {
-    try {
-      TakePieces(Later_, LaterPiece_);
-    } catch (...) {
-      // Computed again when its turn comes, where the fault surfaces.
-      LaterFailure_ = std::current_exception();
-    }
-  });
+  try {
+    LaterWorker_ = std::thread([this] {
+      try {
+        TakePieces(Later_, LaterPiece_);
+      } catch (...) {
+        // Computed again when its turn comes, where the fault surfaces.
+        LaterFailure_ = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    Later_.Texts.clear();  // no thread to be had: computed in its turn
+  }
 }
 
 void ConnectorRun::StopNext() {
