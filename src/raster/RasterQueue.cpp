@@ -139,10 +139,10 @@ void RasterQueue::Submit(bool full) {
     Worker_ = std::thread([this] { Work(); });
   }
   std::unique_lock lock(Mutex_);
-  Behind_ = HasWork_;
-  Changed_.wait(lock, [this] { return !HasWork_; });
-  std::swap(Filling_, Drawing_);
-  HasWork_ = true;
+  Behind_ = Waiting_ == LineLength;
+  Changed_.wait(lock, [this] { return Waiting_ < LineLength; });
+  std::swap(Filling_, Line_[(First_ + Waiting_) % LineLength]);
+  ++Waiting_;
   lock.unlock();
   Changed_.notify_all();
   Filling_.Clear();
@@ -152,7 +152,7 @@ void RasterQueue::Drain() {
   Submit(false);
   if (!Worker_.joinable()) return;
   std::unique_lock lock(Mutex_);
-  Changed_.wait(lock, [this] { return !HasWork_; });
+  Changed_.wait(lock, [this] { return Waiting_ == 0; });
   // A failure on the worker (out of memory) surfaces where the painter
   // would have drawn.
   if (Failure_) std::rethrow_exception(std::exchange(Failure_, nullptr));
@@ -161,18 +161,20 @@ void RasterQueue::Drain() {
 void RasterQueue::Work() {
   std::unique_lock lock(Mutex_);
   while (true) {
-    Changed_.wait(lock, [this] { return HasWork_ || Stop_; });
-    if (!HasWork_) return;
+    Changed_.wait(lock, [this] { return Waiting_ > 0 || Stop_; });
+    if (Waiting_ == 0) return;
+    const Batch& batch = Line_[First_];
     lock.unlock();
     std::exception_ptr failure;
     try {
-      Execute(Drawing_);
+      Execute(batch);
     } catch (...) {
       failure = std::current_exception();
     }
     lock.lock();
     if (failure) Failure_ = failure;
-    HasWork_ = false;
+    First_ = (First_ + 1) % LineLength;
+    --Waiting_;
     Changed_.notify_all();
   }
 }

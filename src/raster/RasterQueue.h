@@ -1,9 +1,11 @@
 #pragma once
 // The shapes the canvas draws into pixel memory itself, handed in batches to
 // a second thread, so that rasterising them overlaps the render pass's
-// geometry on a machine with two cores. Drain waits until everything handed
+// geometry on a machine with two cores. A few batches wait in line, so that
+// the second thread finds the next one ready when it has drawn one. Drain waits until everything handed
 // over is drawn: before Qt's painter draws, and before the picture is read.
 // The order of the shapes is kept. Plain C++.
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -52,8 +54,8 @@ class RasterQueue {
 
   void Drain();
 
-  // Whether the last hand-over had to wait for the drawing thread: the
-  // thread that fills the queue may then take work off it.
+  // Whether the last hand-over had to wait for the drawing thread (the line
+  // was full): the thread that fills the queue may then take work off it.
   bool Behind() const { return Behind_; }
 
  private:
@@ -87,11 +89,17 @@ class RasterQueue {
   bool PlaceBit(CanvasPoint at, std::size_t& bit) const;
   bool Seen(CanvasPoint at);
 
+  // Batches handed over and waiting in line, drawn in turn.
+  static constexpr std::size_t LineLength = 16;
+
   PixelTarget Target_;
-  Batch Filling_, Drawing_;
+  Batch Filling_;
+  std::array<Batch, LineLength> Line_;
   std::mutex Mutex_;
   std::condition_variable Changed_;
-  bool HasWork_ = false;  // Drawing_ is the worker's until it clears this
+  // Line_[First_] and the Waiting_ - 1 after it are the worker's, in order,
+  // until it has drawn them; the filling thread hands over into the next.
+  std::size_t First_ = 0, Waiting_ = 0;
   bool Behind_ = false;  // the filling thread's own
   bool Stop_ = false;
   std::exception_ptr Failure_;  // from the worker, under Mutex_

@@ -73,7 +73,10 @@ float SideCorners(const ConnectorPlace& place, const Side& side, std::int32_t an
 // its 100 points are filled without being computed.
 class ArcOffsets {
  public:
-  ArcOffsets(const AngleMap& map, std::span<const float> positions, float R, CanvasPoint* out)
+  static constexpr std::size_t Count = 100;
+
+  ArcOffsets(const AngleMap& map, std::span<const float, Count> positions, float R,
+             CanvasPoint* out)
       : Map_(map), Positions_(positions), Stepper_(0.0, 0.0, R), Out_(out) {}
 
   void Fill(std::size_t lo, std::size_t hi) {
@@ -92,7 +95,7 @@ class ArcOffsets {
   float Angle(std::size_t k) const { return AdjustAngle(Map_.Map(Positions_[k])); }
 
   const AngleMap& Map_;
-  std::span<const float> Positions_;
+  std::span<const float, Count> Positions_;
   PolarStepper Stepper_;
   CanvasPoint* Out_;
 };
@@ -107,25 +110,25 @@ void TargetArc(const ConnectorPlace& place, const Side& side, bool backwards, fl
   const float to = given ? side.End.To : s.ADR2;
   float f = backwards ? to : from;
   const float g = ToFloat((static_cast<double>(backwards ? from : to) - f) / 99.0);
-  std::array<float, 100> positions;
+  std::array<float, ArcOffsets::Count> positions;
   for (float& position : positions) {
     position = f;
     f = FloatStep(f, g);
   }
-  // Offsets from the centre, rounded as AngleRadTOXY rounds them.
-  std::array<CanvasPoint, 100> offsets;
-  ArcOffsets(s.Map, positions, R, offsets.data()).Fill(0, offsets.size() - 1);
+  // Offsets from the centre, rounded as AngleRadTOXY rounds them, made in
+  // place and then moved to the centre.
   const std::size_t at = outline.size();
-  outline.resize(at + offsets.size());
+  outline.resize(at + ArcOffsets::Count);
+  CanvasPoint* const arc = outline.data() + at;
+  ArcOffsets(s.Map, positions, R, arc).Fill(0, ArcOffsets::Count - 1);
   // Offsets stay within 2^24 + 1 (the radius is limited to 2^24): about a
   // centre within 2^30 the sums cannot leave the int32 range.
   constexpr std::int64_t Near = 1 << 30;
   if (std::abs(std::int64_t{place.OriX}) < Near && std::abs(std::int64_t{place.OriY}) < Near) {
-    std::transform(offsets.begin(), offsets.end(), outline.begin() + static_cast<std::ptrdiff_t>(at),
-                   [&place](const CanvasPoint& o) { return CanvasPoint{place.OriX + o.X, place.OriY + o.Y}; });
+    for (std::size_t k = 0; k < ArcOffsets::Count; ++k)
+      arc[k] = {place.OriX + arc[k].X, place.OriY + arc[k].Y};
   } else {
-    std::transform(offsets.begin(), offsets.end(), outline.begin() + static_cast<std::ptrdiff_t>(at),
-                   [&place](const CanvasPoint& o) { return Shifted(place, o); });
+    for (std::size_t k = 0; k < ArcOffsets::Count; ++k) arc[k] = Shifted(place, arc[k]);
   }
 }
 

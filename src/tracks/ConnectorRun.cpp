@@ -1,7 +1,9 @@
 #include "tracks/ConnectorRun.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "model/FeatureTypes.h"
 #include "model/Orbisk.h"
@@ -17,6 +19,8 @@ namespace {
 // Connectors computed at once: enough that starting the second thread costs
 // little, few enough that their points stay in the cache's reach.
 constexpr std::size_t RunLength = 2048;
+// Connectors a thread takes at once.
+constexpr std::size_t PieceLength = 256;
 // Shorter runs are drawn one by one.
 constexpr std::size_t ShortestRun = 64;
 // The places of every segment are taken for each run; beyond this many
@@ -48,12 +52,14 @@ const ConnectorSite& ConnectorRun::Sites::At(std::int32_t b, std::int32_t s) con
   return Places_[First_[static_cast<std::size_t>(b)] + static_cast<std::size_t>(s) - 1];
 }
 
+ConnectorRun::~ConnectorRun() { StopNext(); }
+
 void ConnectorRun::Draw(const TrackCall& call, std::string_view text) {
   if (!Holds(call, text) && !Prepare(call, text)) return PlotConnector(call, text);
-  const Ahead& a = Ahead_[static_cast<std::size_t>(Next_ - First_)];
+  const Ahead& a = Now_.Shapes[static_cast<std::size_t>(Next_ - Now_.First)];
   ++Next_;
   if (!a.Ready) return PlotConnector(call, text);
-  const std::vector<CanvasPoint>& points = Points_[a.Half];
+  const std::vector<CanvasPoint>& points = Now_.Points[a.Piece];
   DrawConnectorPoints(call, a.Drawn, std::span(points).subspan(a.First, a.Count));
 }
 
@@ -62,51 +68,138 @@ void ConnectorRun::Draw(const TrackCall& call, std::string_view text) {
 // outline depends on.
 bool ConnectorRun::Holds(const TrackCall& call, std::string_view text) const {
   if (call.Band != Band_ || call.Segment != Segment_ || call.Feature != Next_) return false;
-  const std::size_t at = static_cast<std::size_t>(Next_ - First_);
-  if (at >= Texts_.size()) return false;
-  return Texts_[at].data() == text.data() && Texts_[at].size() == text.size();
+  const std::size_t at = static_cast<std::size_t>(Next_ - Now_.First);
+  if (at >= Now_.Texts.size()) return false;
+  return Now_.Texts[at].data() == text.data() && Now_.Texts[at].size() == text.size();
 }
 
 bool ConnectorRun::Prepare(const TrackCall& call, std::string_view text) {
+  if (TakeNext(call, text)) {
+    ComputeNext(call);
+    return true;
+  }
+  StopNext();
   Band_ = 0;
-  Texts_.clear();
+  Now_.Texts.clear();
   tOrbisk& graph = call.TheSession.Graph;
   if (!HasSecondCore() || graph.SegmentTotal() > MostSegments) return false;
-  tSegment* segment = FindSegment(graph, call.Band, call.Segment);
-  if (segment == nullptr) return false;
-  for (std::int32_t k = call.Feature; Texts_.size() < RunLength; ++k) {
-    const tIndicator* f = FindIndicator(*segment, k);
-    if (f == nullptr || f->IType != ITypeConnector) break;
-    Texts_.push_back(f->List);
-  }
-  if (Texts_.size() < ShortestRun || Texts_.front().data() != text.data()) return false;
+  if (!Gather(call, call.Feature, Now_) || Now_.Texts.front().data() != text.data()) return false;
   Band_ = call.Band;
   Segment_ = call.Segment;
-  First_ = Next_ = call.Feature;
+  Next_ = call.Feature;
   Sites_.Take(call);
   Place_ = PlaceOfConnector(call);
-  Ahead_.assign(Texts_.size(), Ahead{});
-  for (std::vector<CanvasPoint>& points : Points_) points.clear();
   const long long budget = call.TheSession.Frame.OutlinePointsLeft;
-  const std::size_t half = Texts_.size() / 2;
-  BothAtOnce([this, half, budget] { Compute(0, half, budget > 0, 0); },
-             [this, half, budget] { Compute(half, Texts_.size(), budget > 0, 1); });
+  Now_.Curves = budget > 0;
+  std::atomic<std::size_t> next{0};
+  BothAtOnce([this, &next] { TakePieces(Now_, next); }, [this, &next] { TakePieces(Now_, next); });
   if (budget > 0) StraightenPastBudget(budget);
+  ComputeNext(call);
   return true;
 }
 
-void ConnectorRun::Compute(std::size_t from, std::size_t to, bool curves, std::uint8_t half) {
-  std::vector<CanvasPoint>& points = Points_[half];
+// Makes the run computed meanwhile the one drawn now when the connector is
+// its first and everything before it was drawn from the run before: the
+// sites it was computed from still hold. False leaves nothing computed ahead.
+bool ConnectorRun::TakeNext(const TrackCall& call, std::string_view text) {
+  if (!LaterWorker_.joinable()) return false;
+  const long long budget = call.TheSession.Frame.OutlinePointsLeft;
+  const bool follows = call.Band == Band_ && call.Segment == Segment_ &&
+                       call.Feature == Later_.First && Next_ == Later_.First &&
+                       !Later_.Texts.empty() && Later_.Texts.front().data() == text.data() &&
+                       Later_.Texts.front().size() == text.size();
+  // Straight sides computed for a budget that is not spent after all.
+  if (!follows || (!Later_.Curves && budget > 0)) {
+    StopNext();
+    return false;
+  }
+  try {
+    TakePieces(Later_, LaterPiece_);
+  } catch (...) {
+    StopNext();
+    throw;
+  }
+  LaterWorker_.join();
+  if (LaterFailure_) {
+    StopNext();
+    return false;
+  }
+  std::swap(Now_, Later_);
+  Later_.Texts.clear();
+  if (Now_.Curves) StraightenPastBudget(budget);
+  return true;
+}
+
+// Starts computing the run that follows the one drawn now, on its own
+// thread, with the budget that drawing the run now leaves.
+void ConnectorRun::ComputeNext(const TrackCall& call) {
+  if (Now_.Texts.size() < RunLength) return;  // the segment's connectors end in it
+  if (!Gather(call, Now_.First + static_cast<std::int32_t>(Now_.Texts.size()), Later_)) return;
+  long long budget = call.TheSession.Frame.OutlinePointsLeft;
+  for (const Ahead& a : Now_.Shapes)
+    if (a.Ready && a.Drawn != ConnectorDrawn::Line) budget -= static_cast<long long>(a.Count);
+  Later_.Curves = budget > 0;
+  LaterFailure_ = nullptr;
+  LaterPiece_ = 0;
+  try {
+    LaterWorker_ = std::thread([this] {
+      try {
+        TakePieces(Later_, LaterPiece_);
+      } catch (...) {
+        // Computed again when its turn comes, where the fault surfaces.
+        LaterFailure_ = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    Later_.Texts.clear();  // no thread to be had: computed in its turn
+  }
+}
+
+void ConnectorRun::StopNext() {
+  LaterPiece_ = Later_.Points.size();
+  if (LaterWorker_.joinable()) LaterWorker_.join();
+  Later_.Texts.clear();
+  LaterFailure_ = nullptr;
+}
+
+bool ConnectorRun::Gather(const TrackCall& call, std::int32_t first, Run& run) const {
+  run.Texts.clear();
+  tSegment* segment = FindSegment(call.TheSession.Graph, call.Band, call.Segment);
+  if (segment == nullptr) return false;
+  for (std::int32_t k = first; run.Texts.size() < RunLength; ++k) {
+    const tIndicator* f = FindIndicator(*segment, k);
+    if (f == nullptr || f->IType != ITypeConnector) break;
+    run.Texts.push_back(f->List);
+  }
+  if (run.Texts.size() < ShortestRun) return false;
+  run.First = first;
+  run.Shapes.assign(run.Texts.size(), Ahead{});
+  run.Points.resize((run.Texts.size() + PieceLength - 1) / PieceLength);
+  for (std::vector<CanvasPoint>& points : run.Points) points.clear();
+  return true;
+}
+
+void ConnectorRun::TakePieces(Run& run, std::atomic<std::size_t>& next) const {
+  const std::size_t pieces = run.Points.size();
+  for (std::size_t p = next.fetch_add(1); p < pieces; p = next.fetch_add(1)) {
+    const std::size_t from = p * PieceLength;
+    Compute(run, from, std::min(run.Texts.size(), from + PieceLength), run.Curves, p);
+  }
+}
+
+void ConnectorRun::Compute(Run& run, std::size_t from, std::size_t to, bool curves,
+                           std::size_t piece) const {
+  std::vector<CanvasPoint>& points = run.Points[piece];
   ConnectorPlace place = Place_;
   std::string message;
   for (std::size_t i = from; i < to; ++i) {
-    Ahead& a = Ahead_[i];
+    Ahead& a = run.Shapes[i];
     a.Ready = false;
     ConnectorSettings cs;
-    if (!ReadConnectorSettings(Sites_, Texts_[i], cs, message)) continue;
+    if (!ReadConnectorSettings(Sites_, run.Texts[i], cs, message)) continue;
     if (!cs.Source.Given || !cs.Target.Given) continue;
-    place.Feature = First_ + static_cast<std::int32_t>(i);
-    a.Half = half;
+    place.Feature = run.First + static_cast<std::int32_t>(i);
+    a.Piece = static_cast<std::uint16_t>(piece);
     a.First = points.size();
     try {
       a.Drawn = ConnectorOutline(place, cs, Sites_.At(cs.Source.Band, cs.Source.Segment),
@@ -125,10 +218,11 @@ void ConnectorRun::Compute(std::size_t from, std::size_t to, bool curves, std::u
 // budget spent on, the sides are straight, as drawing one by one makes them.
 // The budget only falls, so this happens once in a pass.
 void ConnectorRun::StraightenPastBudget(long long budget) {
-  for (std::size_t i = 0; i < Ahead_.size(); ++i) {
-    if (!Ahead_[i].Ready) continue;
-    if (budget <= 0) return Compute(i, Ahead_.size(), false, 0);
-    if (Ahead_[i].Drawn != ConnectorDrawn::Line) budget -= static_cast<long long>(Ahead_[i].Count);
+  for (std::size_t i = 0; i < Now_.Shapes.size(); ++i) {
+    const Ahead& a = Now_.Shapes[i];
+    if (!a.Ready) continue;
+    if (budget <= 0) return Compute(Now_, i, Now_.Shapes.size(), false, 0);
+    if (a.Drawn != ConnectorDrawn::Line) budget -= static_cast<long long>(a.Count);
   }
 }
 

@@ -237,5 +237,21 @@ TEST(RasterFill, BlendsTranslucentColoursAsQtsPainter) {
   }
 }
 
+// Shapes by the hundred thousand go to the drawing thread in many batches
+// that wait in line: overlapping in colours that alternate, they still come
+// out in the order drawn.
+TEST(RasterFill, ManyBatchesKeepTheirOrder) {
+  const auto draw = [](Canvas& c) {
+    c.SetPenColor(ColourNone);
+    for (int k = 0; k < 120000; ++k) {
+      c.SetBrushColor(MakeColour(k % 7 * 40, k % 5 * 60, k % 3 * 120));
+      const int x = k * 37 % (Side - 12), y = k * 53 % (Side - 12);
+      const Points triangle = {{x, y}, {x + 11, y + k % 4}, {x + k % 9, y + 11}};
+      c.Polygon(triangle);
+    }
+  };
+  EXPECT_TRUE(OverColours(QImage::Format_RGB32, 1, draw) == OverColours(QImage::Format_RGB888, 1, draw));
+}
+
 }  // namespace
 }  // namespace orbisk::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -86,24 +87,62 @@ TEST(ConnectorRun, DrawsWhatPlotConnectorDraws) {
       connectors.Draw(call, text);
     }));
     ExpectSameDrawing(one, run);
-    if (budget == 40'000) EXPECT_LT(run.S.Frame.OutlinePointsLeft, 0);
+    if (budget == 40'000) {
+      EXPECT_LT(run.S.Frame.OutlinePointsLeft, 0);
+    }
   }
+}
+
+// Draws the features `order` names one by one and through a run.
+void ExpectSameInOrder(std::size_t count, const std::vector<std::int32_t>& order, long long budget) {
+  RunModel one(count), run(count);
+  one.S.Frame.OutlinePointsLeft = run.S.Frame.OutlinePointsLeft = budget;
+  ConnectorRun connectors;
+  for (const std::int32_t k : order) {
+    PlotConnector(one.Call(k), Seg(one.S, 1, 1).Indicators[k].List);
+    connectors.Draw(run.Call(k), Seg(run.S, 1, 1).Indicators[k].List);
+  }
+  ExpectSameDrawing(one, run);
+}
+
+// Long segments are drawn run after run, the next computed while one is
+// drawn: the same drawing when the budget runs out in a later run, and when
+// the order breaks off where a run computed ahead would start.
+TEST(ConnectorRun, RunAfterRunDrawsWhatPlotConnectorDraws) {
+  constexpr std::int32_t Count = 5000;
+  std::vector<std::int32_t> all(Count);
+  for (std::int32_t k = 0; k < Count; ++k) all[static_cast<std::size_t>(k)] = k + 1;
+  RunModel unlimited(Count);
+  unlimited.S.Frame.OutlinePointsLeft = 1'000'000'000LL;
+  unlimited.DrawAll(Count, PlotConnector);
+  const long long used = 1'000'000'000LL - unlimited.S.Frame.OutlinePointsLeft;
+  ASSERT_GT(used, 0);
+  // Spent in the second and in the third run of 2048.
+  for (const long long budget : {1'000'000'000LL, used * 3 / 5, used * 9 / 10})
+    ExpectSameInOrder(Count, all, budget);
+  // Feature 2048 left out, then everything from the start again.
+  std::vector<std::int32_t> broken(all.begin(), all.begin() + 2047);
+  broken.insert(broken.end(), all.begin() + 2048, all.end());
+  broken.insert(broken.end(), all.begin(), all.end());
+  ExpectSameInOrder(Count, broken, 1'000'000'000LL);
 }
 
 // A connector whose geometry faults stops the drawing in its turn, with
 // everything before it drawn.
 TEST(ConnectorRun, AFaultStopsTheDrawingAtItsConnector) {
-  constexpr std::int32_t Count = 300, Flat = 170;
-  RunModel one(Count, Flat), run(Count, Flat);
-  ConnectorRun connectors;
-  const auto f1 = one.DrawAll(Count, PlotConnector);
-  const auto f2 = run.DrawAll(Count, [&connectors](const TrackCall& call, std::string_view text) {
-    connectors.Draw(call, text);
-  });
-  ASSERT_TRUE(f1 && f2);
-  EXPECT_EQ(f2->Feature, Flat);
-  EXPECT_STREQ(f1->what(), f2->what());
-  ExpectSameDrawing(one, run);
+  // In the first run, and in one computed while the one before was drawn.
+  for (const auto& [count, flat] : {std::pair{300, 170}, std::pair{5000, 3000}}) {
+    RunModel one(count, flat), run(count, flat);
+    ConnectorRun connectors;
+    const auto f1 = one.DrawAll(count, PlotConnector);
+    const auto f2 = run.DrawAll(count, [&connectors](const TrackCall& call, std::string_view text) {
+      connectors.Draw(call, text);
+    });
+    ASSERT_TRUE(f1 && f2);
+    EXPECT_EQ(f2->Feature, flat);
+    EXPECT_STREQ(f1->what(), f2->what());
+    ExpectSameDrawing(one, run);
+  }
 }
 
 }  // namespace
