@@ -152,19 +152,37 @@ void PdfCanvas::Lines(std::span<const ClipPoint> ends) {
   Spill();
 }
 
+// Four Bezier curves through the box's sides' middles: 13 points made of 5
+// x and 5 y values, each value's text written once where all fit.
 void PdfCanvas::EllipsePath(double l, double t, double r, double b) {
   const double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
   const double kx = rx * Kappa, ky = ry * Kappa;
+  const double xs[5] = {r, cx + kx, cx, cx - kx, l};
+  const double ys[5] = {cy, cy + ky, b, cy - ky, t};
+  // (x, y) of each point: the start, then three per curve.
+  static constexpr int Points[13][2] = {{0, 0}, {0, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 1}, {4, 0},
+                                        {4, 3}, {3, 4}, {2, 4}, {1, 4}, {0, 3}, {0, 0}};
+  bool fit = true;
+  for (int k = 0; k < 5; ++k) fit = fit && ShortNumberFits(xs[k]) && ShortNumberFits(ys[k]);
+  ShortNumberText x[5], y[5];
+  for (int k = 0; fit && k < 5; ++k) {
+    x[k].Write(xs[k]);
+    y[k].Write(ys[k]);
+  }
   ShortText text(Content_);
-  Point(text, r, cy, " m\n");
-  const double curves[4][6] = {{r, cy + ky, cx + kx, b, cx, b},
-                               {cx - kx, b, l, cy + ky, l, cy},
-                               {l, cy - ky, cx - kx, t, cx, t},
-                               {cx + kx, t, r, cy - ky, r, cy}};
-  for (const auto& c : curves) {
-    Point(text, c[0], c[1], " ");
-    Point(text, c[2], c[3], " ");
-    Point(text, c[4], c[5], " c\n");
+  const auto point = [&](int k, std::string_view op) {
+    const auto [i, j] = Points[k];
+    if (!fit) return Point(text, xs[i], ys[j], op);
+    text.Copy(x[i]);
+    text.Put(" ");
+    text.Copy(y[j]);
+    text.Put(op);
+  };
+  point(0, " m\n");
+  for (int k = 1; k < 13; k += 3) {
+    point(k, " ");
+    point(k + 1, " ");
+    point(k + 2, " c\n");
   }
   text.Put("h ");
 }

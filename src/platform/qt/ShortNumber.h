@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/qt/ShortNumberDigits.h"
+
 namespace orbisk {
 
 void AppendShortNumber(std::string& out, double value);
@@ -22,7 +24,25 @@ inline bool ShortNumberFits(double value) { return std::abs(value) < 1e15; }
 
 // Writes AppendShortNumber's text of `value`, which fits, at `at` (with
 // ShortNumberRoom bytes of room); returns the end of the text.
-char* WriteShortNumber(char* at, double value);
+inline char* WriteShortNumber(char* at, double value) {
+  const std::uint64_t thousandths = ThousandthsOf(value);
+  if (std::signbit(value) && thousandths != 0) *at++ = '-';
+  const std::uint64_t whole = thousandths / 1000;
+  at = whole < 1000 ? PutDigits(at, WholeDigits[whole]) : WriteWholeNumber(at, whole);
+  return PutDigits(at, ThousandthDigits[thousandths % 1000]);
+}
+
+// A number's text written once, to be copied where the number recurs (an
+// ellipse's 26 coordinates are 10 values).
+struct ShortNumberText {
+  char Text[ShortNumberRoom];
+  std::size_t Size = 0;
+  // Writes the text of `value`, which fits, in place (a copy of the fresh
+  // bytes would wait for their stores).
+  void Write(double value) {
+    Size = static_cast<std::size_t>(WriteShortNumber(Text, value) - Text);
+  }
+};
 
 // Numbers and operators gathered in a small buffer and appended to `out` a
 // few hundred bytes at a time: appending each piece cost more than its digits.
@@ -41,6 +61,11 @@ class ShortText {
     }
     if (Room() < ShortNumberRoom) Flush();
     At_ = WriteShortNumber(At_, value);
+  }
+  void Copy(const ShortNumberText& number) {
+    if (Room() < ShortNumberRoom) Flush();
+    std::memcpy(At_, number.Text, ShortNumberRoom);
+    At_ += number.Size;
   }
   void Put(std::string_view text) {
     if (Room() < text.size()) {
