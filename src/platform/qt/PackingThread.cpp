@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/qt/Adler32.h"
+
 namespace orbisk {
 namespace {
 
@@ -25,11 +27,11 @@ void PackingThread::Run() {
   for (;;) {
     Changed_.wait(hold, [this] { return !Waiting_.empty() || Closing_; });
     if (Waiting_.empty()) return;  // closing with nothing left
-    std::string piece = std::move(Waiting_.front());
+    Piece piece = std::move(Waiting_.front());
     Waiting_.pop_front();
     hold.unlock();
     try {
-      Packer_.Add(piece);
+      Packer_.Add(piece.Data, piece.Sum);
     } catch (...) {
       hold.lock();
       Failure_ = std::current_exception();
@@ -37,9 +39,9 @@ void PackingThread::Run() {
       Changed_.notify_all();
       return;
     }
-    piece.clear();
+    piece.Data.clear();
     hold.lock();
-    Spare_.push_back(std::move(piece));
+    Spare_.push_back(std::move(piece.Data));
     Changed_.notify_all();
   }
 }
@@ -54,10 +56,11 @@ void PackingThread::Hand(std::string& data) {
     Packer_.TakeRoomFrom(Room_);
     Thread_ = std::thread([this] { Run(); });
   }
+  const std::uint32_t sum = Adler32(1, data);
   std::unique_lock<std::mutex> hold(Lock_);
   Changed_.wait(hold, [this] { return Waiting_.size() < MostWaiting || Failure_; });
   if (Failure_) std::rethrow_exception(Failure_);
-  Waiting_.push_back(std::move(data));
+  Waiting_.push_back({std::move(data), sum});
   data.clear();
   if (!Spare_.empty()) {
     data = std::move(Spare_.back());

@@ -4,6 +4,7 @@
 // markers. The pieces are packed in the order handed, so the bytes are those
 // of packing the stream whole.
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -39,7 +40,11 @@ class PackingThread {
   PdfPacker Packer_;
   std::mutex Lock_;
   std::condition_variable Changed_;
-  std::deque<std::string> Waiting_;  // handed, not packed yet
+  struct Piece {
+    std::string Data;
+    std::uint32_t Sum;  // the data's Adler-32, summed by the handing thread
+  };
+  std::deque<Piece> Waiting_;        // handed, not packed yet
   std::vector<std::string> Spare_;   // packed and emptied, for reuse
   bool Closing_ = false;
   std::exception_ptr Failure_;

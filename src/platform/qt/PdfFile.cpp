@@ -101,6 +101,15 @@ void PdfPacker::Deflate(int flush) {
 
 void PdfPacker::Add(std::string_view data) {
   Sum_ = Adler32(Sum_, data);
+  Pack(data);
+}
+
+void PdfPacker::Add(std::string_view data, std::uint32_t sum) {
+  Sum_ = static_cast<std::uint32_t>(adler32_combine(Sum_, sum, static_cast<z_off_t>(data.size())));
+  Pack(data);
+}
+
+void PdfPacker::Pack(std::string_view data) {
   z_stream& z = State_->Zlib;
   while (!data.empty()) {
     // zlib counts in 32 bits.

@@ -42,12 +42,16 @@ class PdfPacker {
   PdfPacker(const PdfPacker&) = delete;
   PdfPacker& operator=(const PdfPacker&) = delete;
   void Add(std::string_view data);
+  // The same with `sum`, the data's own Adler-32 (from 1), summed by the
+  // caller: the thread handing the data has time to spare, the packing one not.
+  void Add(std::string_view data, std::uint32_t sum);
   // New pieces are taken from `room` when it has one ready.
   void TakeRoomFrom(PieceRoom& room) { Room_ = &room; }
   // The zlib stream; nothing may be added after (finishing again gives it again).
   const PackedPieces& Finish();
 
  private:
+  void Pack(std::string_view data);
   void Deflate(int flush);
   void NewPiece();
   struct State;
