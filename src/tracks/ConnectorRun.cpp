@@ -27,6 +27,11 @@ constexpr std::size_t ShortestRun = 64;
 // segments connectors are drawn one by one.
 constexpr std::int64_t MostSegments = 4096;
 
+// The same text in the same place: the block a run was gathered from.
+bool SameText(std::string_view a, std::string_view b) {
+  return a.data() == b.data() && a.size() == b.size();
+}
+
 }  // namespace
 
 void ConnectorRun::Sites::Take(const TrackCall& call) {
@@ -70,7 +75,7 @@ bool ConnectorRun::Holds(const TrackCall& call, std::string_view text) const {
   if (call.Band != Band_ || call.Segment != Segment_ || call.Feature != Next_) return false;
   const std::size_t at = static_cast<std::size_t>(Next_ - Now_.First);
   if (at >= Now_.Texts.size()) return false;
-  return Now_.Texts[at].data() == text.data() && Now_.Texts[at].size() == text.size();
+  return SameText(Now_.Texts[at], text);
 }
 
 bool ConnectorRun::Prepare(const TrackCall& call, std::string_view text) {
@@ -106,8 +111,7 @@ bool ConnectorRun::TakeNext(const TrackCall& call, std::string_view text) {
   const long long budget = call.TheSession.Frame.OutlinePointsLeft;
   const bool follows = call.Band == Band_ && call.Segment == Segment_ &&
                        call.Feature == Later_.First && Next_ == Later_.First &&
-                       !Later_.Texts.empty() && Later_.Texts.front().data() == text.data() &&
-                       Later_.Texts.front().size() == text.size();
+                       !Later_.Texts.empty() && SameText(Later_.Texts.front(), text);
   // Straight sides computed for a budget that is not spent after all.
   if (!follows || (!Later_.Curves && budget > 0)) {
     StopNext();
@@ -136,8 +140,7 @@ void ConnectorRun::ComputeNext(const TrackCall& call) {
   if (Now_.Texts.size() < RunLength) return;  // the segment's connectors end in it
   if (!Gather(call, Now_.First + static_cast<std::int32_t>(Now_.Texts.size()), Later_)) return;
   long long budget = call.TheSession.Frame.OutlinePointsLeft;
-  for (const Ahead& a : Now_.Shapes)
-    if (a.Ready && a.Drawn != ConnectorDrawn::Line) budget -= static_cast<long long>(a.Count);
+  for (const Ahead& a : Now_.Shapes) budget -= a.Budgeted();
   Later_.Curves = budget > 0;
   LaterFailure_ = nullptr;
   LaterPiece_ = 0;
@@ -222,7 +225,7 @@ void ConnectorRun::StraightenPastBudget(long long budget) {
     const Ahead& a = Now_.Shapes[i];
     if (!a.Ready) continue;
     if (budget <= 0) return Compute(Now_, i, Now_.Shapes.size(), false, 0);
-    if (a.Drawn != ConnectorDrawn::Line) budget -= static_cast<long long>(a.Count);
+    budget -= a.Budgeted();
   }
 }
 

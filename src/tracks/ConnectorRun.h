@@ -55,6 +55,10 @@ class ConnectorRun {
     ConnectorDrawn Drawn = ConnectorDrawn::Polygon;
     std::uint16_t Piece = 0;
     std::size_t First = 0, Count = 0;  // in Points[Piece]
+    // The outline points drawing it counts against the pass's budget.
+    long long Budgeted() const {
+      return Ready && Drawn != ConnectorDrawn::Line ? static_cast<long long>(Count) : 0;
+    }
   };
 
   // Consecutive connectors of one segment and their outlines.

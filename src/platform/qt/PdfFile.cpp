@@ -42,6 +42,12 @@ std::string FreshPiece(std::size_t size) {
   return piece;
 }
 
+std::size_t SizeOf(const PackedPieces& pieces) {
+  std::size_t size = 0;
+  for (const std::string& piece : pieces) size += piece.size();
+  return size;
+}
+
 }  // namespace
 
 void PieceRoom::Prepare() {
@@ -146,16 +152,13 @@ void PdfFile::Stream(int number, std::string_view dictionary, std::string_view d
   PdfPacker packer;
   packer.Add(data);
   const PackedPieces& zlib = packer.Finish();
-  std::size_t length = 0;
-  for (const std::string& piece : zlib) length += piece.size();
-  StreamHead(number, dictionary, length);
+  StreamHead(number, dictionary, SizeOf(zlib));
   for (const std::string& piece : zlib) Tail() += piece;
   Tail() += "\nendstream\nendobj\n";
 }
 
 void PdfFile::PackedStream(int number, std::string_view dictionary, const PackedPieces& zlib) {
-  std::size_t length = 0;
-  for (const std::string& piece : zlib) length += piece.size();
+  const std::size_t length = SizeOf(zlib);
   StreamHead(number, dictionary, length);
   Between_.resize(Texts_.size() - 1);
   Between_.push_back(&zlib);
