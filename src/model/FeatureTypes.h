@@ -97,6 +97,10 @@ struct FeatureType {
   // being read kept in Name ("FONT|FOLDER"), so that it draws over the whole
   // band and finds its data file beside the script.
   bool WholeBand = false;
+  // Blocks only: its lines may stay where they lie in the script text
+  // (LastingList) instead of being copied, as its readers take lines ending
+  // in "\n" as well as "|": a million connectors are not copied line by line.
+  bool KeptInText = false;
 };
 
 // Every type, in the order of their codes.

@@ -149,8 +149,8 @@ void DrawXYSeriesFeature(const FeatureCall& call) {
 void DrawConnectorFeature(const FeatureCall& call) {
   const tIndicator* f = FeatureOf(call);
   if (f == nullptr) return;
-  if (call.Connectors != nullptr) return call.Connectors->Draw(TrackCallOf(call, *f), f->List);
-  PlotConnector(TrackCallOf(call, *f), f->List);
+  if (call.Connectors != nullptr) return call.Connectors->Draw(TrackCallOf(call, *f), ListOf(*f));
+  PlotConnector(TrackCallOf(call, *f), ListOf(*f));
 }
 
 void DrawTrackFeature(const FeatureCall& call) {

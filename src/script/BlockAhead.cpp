@@ -22,9 +22,9 @@ constexpr std::size_t SmallestBlock = 18;
 constexpr std::size_t LongestBlock = 1 << 16;
 
 // Whether `line` starts a block whose lines are kept as written: a line
-// "feature=type:WORD" and nothing more, WORD a block type. Other lines that
-// start blocks are left to the reader.
-bool StartsBlock(std::string_view line) {
+// "feature=type:WORD" and nothing more, WORD a block type (not one kept in
+// a lasting text). Other lines that start blocks are left to the reader.
+bool StartsBlock(std::string_view line, bool lasting) {
   constexpr std::string_view Prefix = "feature=type:";
   constexpr std::size_t Longest = Prefix.size() + 16;
   if (line.size() <= Prefix.size() || line.size() > Longest) return false;
@@ -35,16 +35,17 @@ bool StartsBlock(std::string_view line) {
   const std::string_view word(lowered.data(), line.size());
   if (!word.starts_with(Prefix)) return false;
   const FeatureType* type = FindFeatureWord(word.substr(Prefix.size()));
-  return type != nullptr && type->Block && type->LineForm == BlockLineForm::AsWritten;
+  return type != nullptr && type->Block && type->LineForm == BlockLineForm::AsWritten &&
+         !(lasting && type->KeptInText);
 }
 
 }  // namespace
 
-BlockAhead::BlockAhead(std::string_view text) : Text_(text) {
+BlockAhead::BlockAhead(std::string_view text, bool lasting) : Text_(text) {
   if (text.size() < ShortestText || std::thread::hardware_concurrency() < 2) return;
   Chunks_.resize(text.size() / SmallestBlock / ChunkSize + 1);
   try {
-    Worker_ = std::thread([this] { Work(); });
+    Worker_ = std::thread([this, lasting] { Work(lasting); });
   } catch (const std::system_error&) {
     // No thread to be had: the reader takes every block itself.
   }
@@ -62,11 +63,11 @@ void BlockAhead::Publish(Block&& block) {
   Ready_.store(++Made_, std::memory_order_release);
 }
 
-void BlockAhead::Work() {
+void BlockAhead::Work(bool lasting) {
   try {
     std::string_view rest = Text_;
     while (!rest.empty() && !Cancel_.load(std::memory_order_relaxed)) {
-      if (!StartsBlock(GetArgument(rest, "\n"))) continue;
+      if (!StartsBlock(GetArgument(rest, "\n"), lasting)) continue;
       Block block;
       block.At = rest.data();
       std::string_view lines = rest.substr(0, LongestBlock);

@@ -18,8 +18,10 @@ namespace orbisk {
 class BlockAhead {
  public:
   // Starts on `text` (which must outlive this) when it is long enough and a
-  // second core is there; otherwise takes nothing.
-  explicit BlockAhead(std::string_view text);
+  // second core is there; otherwise takes nothing. A text that lasts (the
+  // session's lasting text) keeps the blocks of types kept in the text
+  // where they lie: those are not taken.
+  BlockAhead(std::string_view text, bool lasting);
   ~BlockAhead();
   BlockAhead(const BlockAhead&) = delete;
   BlockAhead& operator=(const BlockAhead&) = delete;
@@ -39,7 +41,7 @@ class BlockAhead {
   };
   static constexpr std::size_t ChunkSize = 4096;
 
-  void Work();
+  void Work(bool lasting);
   void Publish(Block&& block);
 
   std::string_view Text_;

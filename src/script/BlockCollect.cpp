@@ -1,5 +1,7 @@
 #include "script/BlockCollect.h"
 
+#include <functional>
+
 #include "model/LargeMemory.h"
 #include "model/ScriptText.h"
 #include "script/BlockAhead.h"
@@ -81,11 +83,6 @@ std::size_t ListSizeHint(std::string_view rest) {
 
 namespace {
 
-bool Within(std::string_view part, std::string_view whole) {
-  return !whole.empty() && part.data() >= whole.data() &&
-         part.data() + part.size() <= whole.data() + whole.size();
-}
-
 // A line kept as it lies reads as AddSeriesLine's copy of it would.
 bool KeptAsItLies(const Reading& r, std::string_view line) {
   return TrimBlanks(line).size() == line.size() && !StartsWith(line, "#") &&
@@ -114,8 +111,14 @@ bool CollectLines(std::string_view& rest, bool heatMap, std::string& list, Prepa
 
 }  // namespace
 
+bool LiesWithin(std::string_view part, std::string_view whole) {
+  const std::less_equal<const char*> notAfter;
+  return !whole.empty() && notAfter(whole.data(), part.data()) &&
+         notAfter(part.data() + part.size(), whole.data() + whole.size());
+}
+
 std::string_view LastingBlock(Reading& r) {
-  if (r.Rest == nullptr || r.Rest->empty() || !Within(*r.Rest, r.S.LastingText)) return {};
+  if (r.Rest == nullptr || r.Rest->empty() || !LiesWithin(*r.Rest, r.S.LastingText)) return {};
   std::string_view rest = *r.Rest;
   const char* const begin = rest.data();
   const char* end = begin;

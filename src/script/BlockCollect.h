@@ -23,6 +23,10 @@ std::string CollectBlock(Reading& r, bool heatMap);
 // result has no data (nullptr).
 std::string_view LastingBlock(Reading& r);
 
+// Whether `part` lies wholly in `whole` (a text that lasts), so that views
+// into it stay valid as long as it does.
+bool LiesWithin(std::string_view part, std::string_view whole);
+
 // CollectBlock of a block whose lines are kept as written, away from any
 // reading: takes its lines off `rest` into `list` and counts them in
 // `lines`. False (and `list` of no use) when a line holds "$" (variables

@@ -155,8 +155,7 @@ void StoreBlockFeature(Reading& r, const FeatureType& type) {
   Session& s = r.S;
   NewIndicator f = NewBlockFeature(r, type);
   const std::int32_t band = s.Reader.TheBand, segment = s.Reader.TheSegment;
-  // The XY series' readers take lines ending "\n" as well as "|".
-  if (type.Code == ITypeXYSeries) f.LastingList = LastingBlock(r);
+  if (type.KeptInText) f.LastingList = LastingBlock(r);
   if (f.LastingList.data() == nullptr)
     f.List = CollectBlock(r, type.LineForm == BlockLineForm::HeatMapKeys);
   if (type.KeepsFont) f.Name = s.Reader.TheFont.text;

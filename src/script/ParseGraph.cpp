@@ -5,6 +5,7 @@
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "script/BlockAhead.h"
+#include "script/BlockCollect.h"
 #include "script/FeatureLine.h"
 #include "script/FlowControl.h"
 #include "script/FontLine.h"
@@ -161,7 +162,7 @@ bool ReadScriptText(Session& session, std::string_view hs, ReadingRun& run,
     if (session.Messages != nullptr) session.Messages->ShowError("Unknown data format.", "Orb-Isk");
     return false;
   }
-  BlockAhead ahead(rest);
+  BlockAhead ahead(rest, LiesWithin(rest, session.LastingText));
   Reading reading{session};
   reading.Rest = &rest;
   reading.Ahead = &ahead;

@@ -172,7 +172,7 @@ bool ConnectorRun::Gather(const TrackCall& call, std::int32_t first, Run& run) c
   for (std::int32_t k = first; run.Texts.size() < RunLength; ++k) {
     const tIndicator* f = FindIndicator(*segment, k);
     if (f == nullptr || f->IType != ITypeConnector) break;
-    run.Texts.push_back(f->List);
+    run.Texts.push_back(ListOf(*f));
   }
   if (run.Texts.size() < ShortestRun) return false;
   run.First = first;

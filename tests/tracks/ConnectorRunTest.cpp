@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "model/ArithmeticFault.h"
+#include "script/ParseGraph.h"
+#include "script/SaveScript.h"
 #include "tracks/PlotConnector.h"
 #include "tracks/TrackCall.h"
 #include "TrackRender.h"
@@ -142,6 +145,41 @@ TEST(ConnectorRun, AFaultStopsTheDrawingAtItsConnector) {
     EXPECT_EQ(f2->Feature, flat);
     EXPECT_STREQ(f1->what(), f2->what());
     ExpectSameDrawing(one, run);
+  }
+}
+
+// Connectors read from a text that lasts keep their lines where they lie
+// (a million are not copied): read, drawn in runs and written back, they
+// are what the copies are, also where some must be copied (blanks to trim,
+// a variable) and where a block is not closed.
+TEST(ConnectorRun, ConnectorsKeptInTheScriptDrawAsTheirCopies) {
+  std::string text = "qx-orbisk\ndefine=$1:pull=0.5\ngraph.bandnum=1\nband=band:1\n"
+                     "band.segmentnumber=3\nsegment=segment:1\n";
+  for (std::size_t k = 1; k <= 3000; ++k) {
+    std::string block = ConnectorText(k);
+    std::replace(block.begin(), block.end(), '|', '\n');
+    if (k % 500 == 0) block.insert(0, "  ");
+    if (k % 700 == 0) block.insert(0, "$1\n");
+    text += "pen.color=" + std::string(k % 2 ? "red" : "blue") + "\nfeature=type:connector\n" + block;
+  }
+  text += "feature=type:connector\nsource=1,1,3,9\ntarget=1,2,5,6";
+  Session copied, kept;
+  kept.LastingText = text;
+  ASSERT_TRUE(ParseGraph(copied, text));
+  ASSERT_TRUE(ParseGraph(kept, text));
+  const tSegment& segment = Seg(kept, 1, 1);
+  ASSERT_EQ(segment.IndicatorNum, 3001);
+  EXPECT_NE(segment.Indicators[1].LastingList.data(), nullptr);
+  EXPECT_EQ(segment.Indicators[500].LastingList.data(), nullptr);
+  EXPECT_EQ(SaveScript(copied), SaveScript(kept));
+  RecordingCanvas a, b;
+  OrbiskToBM(copied, a);
+  OrbiskToBM(kept, b);
+  ASSERT_EQ(a.Calls.size(), b.Calls.size());
+  for (std::size_t i = 0; i < a.Calls.size(); ++i) {
+    ASSERT_EQ(a.Calls[i].What, b.Calls[i].What) << "call " << i;
+    ASSERT_EQ(a.Calls[i].Points, b.Calls[i].Points) << "call " << i;
+    ASSERT_EQ(a.Calls[i].Pen, b.Calls[i].Pen) << "call " << i;
   }
 }
 
