@@ -60,6 +60,19 @@ class Canvas {
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
   virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
   virtual void Polygon(std::span<const CanvasPoint> points) = 0;
+  // A canvas that merges the straight runs of a polygon before drawing it
+  // (MergeStraightRuns) says so; whoever computes outlines on another thread
+  // may then merge them there and hand them with PolygonMerged.
+  struct MergedPolygon {
+    std::span<const CanvasPoint> Points;  // the polygon's straight runs merged
+    CanvasPoint Low, High;                // the box of its vertices
+  };
+  virtual bool WantsMergedPolygons() const { return false; }
+  // Draws exactly what Polygon(points) draws.
+  virtual void PolygonMerged(std::span<const CanvasPoint> points, const MergedPolygon& merged) {
+    (void)merged;
+    Polygon(points);
+  }
   // A MoveTo to the first point and a LineTo to each further one. A canvas
   // may draw the lines together, with the pixels of the single calls.
   virtual void Polyline(std::span<const CanvasPoint> points) {

@@ -1,7 +1,7 @@
 #include "raster/RasterFill.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstdint>
 
 namespace orbisk {
 
@@ -48,25 +48,34 @@ void FillRow(std::uint32_t* row, std::span<std::int32_t> crossings, std::uint32_
 
 // `rows` rows from `row` down, each spanning the crossings of the two edges.
 // Opaque spans are written here: a thin ribbon's rows hold one pixel or
-// none, and a call and a branch per row cost more than the writing. A row
-// without pixels writes its first to `sink` instead, which no branch decides.
+// none, about as often, and a call or a mispredicted branch per row costs
+// more than the writing. A row without pixels writes its first to `sink`
+// instead, the address chosen by a mask rather than a branch.
 void FillBetween(FillEdge& e, FillEdge& f, std::uint32_t* row, std::int64_t stride,
                  std::int32_t rows, std::uint32_t pixel) {
   std::int64_t x1 = e.X, x2 = f.X;
   const std::int64_t step1 = e.Slope, step2 = f.Slope;
-  const bool opaque = pixel >> 24 == 255;
-  std::uint32_t sink = 0;
-  for (std::int32_t k = 0; k < rows; ++k, row += stride) {
-    const auto a = static_cast<std::int32_t>(x1 >> 16);
-    const auto b = static_cast<std::int32_t>(x2 >> 16);
-    x1 += step1;
-    x2 += step2;
-    const std::int32_t from = std::min(a, b), to = std::max(a, b);
-    if (opaque) {
-      *(to > from ? row + from : &sink) = pixel;
+  if (pixel >> 24 == 255) {
+    std::uint32_t sink = 0;
+    const auto sinkAt = reinterpret_cast<std::uintptr_t>(&sink);
+    for (std::int32_t k = 0; k < rows; ++k, row += stride) {
+      const auto a = static_cast<std::int32_t>(x1 >> 16);
+      const auto b = static_cast<std::int32_t>(x2 >> 16);
+      x1 += step1;
+      x2 += step2;
+      const std::int32_t from = std::min(a, b), to = std::max(a, b);
+      const std::uintptr_t keep = std::uintptr_t{0} - static_cast<std::uintptr_t>(to > from);
+      const auto at = reinterpret_cast<std::uintptr_t>(row + from);
+      *reinterpret_cast<std::uint32_t*>((at & keep) | (sinkAt & ~keep)) = pixel;
       for (std::int32_t x = from + 1; x < to; ++x) row[x] = pixel;
-    } else {
-      PaintSpan(row, from, to, pixel);
+    }
+  } else {
+    for (std::int32_t k = 0; k < rows; ++k, row += stride) {
+      const auto a = static_cast<std::int32_t>(x1 >> 16);
+      const auto b = static_cast<std::int32_t>(x2 >> 16);
+      x1 += step1;
+      x2 += step2;
+      PaintSpan(row, std::min(a, b), std::max(a, b), pixel);
     }
   }
   e.X = x1;
@@ -83,9 +92,22 @@ std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 }
 
 // The edges in order of their first row, by counting them per row: linear
-// in edges and rows where a sort is not.
+// in edges and rows where a sort is not. A few edges (a thin ribbon's) are
+// sorted in place instead, which costs less than counting over every row;
+// both sorts keep edges of one row in their order.
 void SortByTop(FillScratch& scratch) {
   const std::vector<FillEdge>& edges = scratch.Edges;
+  if (constexpr std::size_t FewEdges = 32; edges.size() <= FewEdges) {
+    std::vector<FillEdge>& sorted = scratch.Sorted;
+    sorted.assign(edges.begin(), edges.end());
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+      const FillEdge e = sorted[i];
+      std::size_t j = i;
+      for (; j > 0 && sorted[j - 1].Top > e.Top; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = e;
+    }
+    return;
+  }
   std::int32_t top = edges[0].Top, bottom = edges[0].Top;
   for (const FillEdge& e : edges) {
     top = std::min(top, e.Top);
@@ -99,48 +121,7 @@ void SortByTop(FillScratch& scratch) {
   for (const FillEdge& e : edges) scratch.Sorted[static_cast<std::size_t>(starts[e.Top - top]++)] = e;
 }
 
-// Both coordinates in one comparison.
-bool Same(CanvasPoint a, CanvasPoint b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 }  // namespace
-
-void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged) {
-  // Written through a pointer into room for every point, without a growth
-  // check per vertex: this runs once per polygon over every curve point.
-  merged.resize(points.size());
-  CanvasPoint* out = merged.data();
-  std::size_t n = 0;
-  // Far-off polygons (whose products below could overflow) are left as they
-  // are: they are clipped before drawing anyway.
-  constexpr std::int32_t Near = 1 << 29;
-  bool far = false;
-  const std::size_t size = points.size();
-  for (std::size_t k = 0; k < size; ++k) {
-    const CanvasPoint p = points[k];
-    far = far || p.X <= -Near || p.X >= Near || p.Y <= -Near || p.Y >= Near;
-    // A repeated vertex adds a line of no length; the last two stay, as
-    // they say where the outline closes. Curves repeat vertices in runs
-    // (a connector's end arc mostly in one pixel): the run is passed at once.
-    if (n >= 1 && Same(p, out[n - 1]) && k + 2 < size) {
-      while (k + 3 < size && Same(points[k + 1], p)) ++k;
-      continue;
-    }
-    if (n >= 2 && !far) {
-      // The run's last vertex takes the place of the one before it.
-      const CanvasPoint a = out[n - 2], b = out[n - 1];
-      const std::int64_t dx1 = b.X - a.X, dy1 = b.Y - a.Y;
-      const std::int64_t dx2 = p.X - b.X, dy2 = p.Y - b.Y;
-      if (dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0) {
-        out[n - 1] = p;
-        continue;
-      }
-    }
-    out[n++] = p;
-  }
-  merged.resize(n);
-}
 
 void PaintSpan(std::uint32_t* row, std::int64_t from, std::int64_t to, std::uint32_t pixel) {
   if (from >= to) return;

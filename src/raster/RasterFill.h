@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canvas/Canvas.h"
+#include "canvas/StraightRuns.h"
 
 namespace orbisk {
 
@@ -24,13 +25,6 @@ struct PixelTarget {
 // them (source over, rounded as Qt's raster engine rounds, so that both
 // give the same picture).
 void PaintSpan(std::uint32_t* row, std::int64_t from, std::int64_t to, std::uint32_t pixel);
-
-// The polygon without the vertices that repeat the one before or lie on a
-// straight run between their neighbours (same direction on both sides):
-// they change neither the filled area nor the outline's pixels, and curves
-// with one vertex per pixel column have many, each costing the rasteriser
-// time.
-void MergeStraightRuns(std::span<const CanvasPoint> points, std::vector<CanvasPoint>& merged);
 
 // Whether FillOddEven may fill a polygon whose vertices lie in the box
 // from `low` to `high`: every vertex in the columns 0 .. Width - 1 and the

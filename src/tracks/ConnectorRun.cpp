@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "canvas/StraightRuns.h"
 #include "model/FeatureTypes.h"
 #include "model/Orbisk.h"
 #include "model/Session.h"
@@ -64,8 +65,11 @@ void ConnectorRun::Draw(const TrackCall& call, std::string_view text) {
   const Ahead& a = Now_.Shapes[static_cast<std::size_t>(Next_ - Now_.First)];
   ++Next_;
   if (!a.Ready) return PlotConnector(call, text);
-  const std::vector<CanvasPoint>& points = Now_.Points[a.Piece];
-  DrawConnectorPoints(call, a.Drawn, std::span(points).subspan(a.First, a.Count));
+  const std::span<const CanvasPoint> outline = std::span(Now_.Points[a.Piece]).subspan(a.First, a.Count);
+  if (a.MergedCount == 0) return DrawConnectorPoints(call, a.Drawn, outline);
+  const Canvas::MergedPolygon merged{
+      std::span(Now_.Merged[a.Piece]).subspan(a.MergedFirst, a.MergedCount), a.Low, a.High};
+  DrawConnectorPoints(call, a.Drawn, outline, &merged);
 }
 
 // Whether the connector is the next of the run computed last: only
@@ -94,6 +98,7 @@ bool ConnectorRun::Prepare(const TrackCall& call, std::string_view text) {
   Next_ = call.Feature;
   Sites_.Take(call);
   Place_ = PlaceOfConnector(call);
+  Merges_ = call.TheCanvas.WantsMergedPolygons();
   const long long budget = call.TheSession.Frame.OutlinePointsLeft;
   Now_.Curves = budget > 0;
   std::atomic<std::size_t> next{0};
@@ -179,6 +184,8 @@ bool ConnectorRun::Gather(const TrackCall& call, std::int32_t first, Run& run) c
   run.Shapes.assign(run.Texts.size(), Ahead{});
   run.Points.resize((run.Texts.size() + PieceLength - 1) / PieceLength);
   for (std::vector<CanvasPoint>& points : run.Points) points.clear();
+  run.Merged.resize(run.Points.size());
+  for (std::vector<CanvasPoint>& points : run.Merged) points.clear();
   return true;
 }
 
@@ -198,6 +205,7 @@ void ConnectorRun::Compute(Run& run, std::size_t from, std::size_t to, bool curv
   for (std::size_t i = from; i < to; ++i) {
     Ahead& a = run.Shapes[i];
     a.Ready = false;
+    a.MergedCount = 0;
     ConnectorSettings cs;
     if (!ReadConnectorSettings(Sites_, run.Texts[i], cs, message)) continue;
     if (!cs.Source.Given || !cs.Target.Given) continue;
@@ -214,6 +222,23 @@ void ConnectorRun::Compute(Run& run, std::size_t from, std::size_t to, bool curv
     }
     a.Count = points.size() - a.First;
     a.Ready = true;
+    if (Merges_ && a.Drawn == ConnectorDrawn::Polygon && a.Count > 0) Merge(run, a);
+  }
+}
+
+// The outline merged here, on the thread that computed it, rather than by
+// the canvas on the thread that draws.
+void ConnectorRun::Merge(Run& run, Ahead& a) const {
+  std::vector<CanvasPoint>& merged = run.Merged[a.Piece];
+  a.MergedFirst = merged.size();
+  merged.resize(a.MergedFirst + a.Count);
+  CanvasPoint* const out = merged.data() + a.MergedFirst;
+  a.MergedCount = MergeStraightRuns(std::span(run.Points[a.Piece]).subspan(a.First, a.Count), out);
+  merged.resize(a.MergedFirst + a.MergedCount);
+  a.Low = a.High = out[0];
+  for (std::size_t k = 1; k < a.MergedCount; ++k) {
+    a.Low = {std::min(a.Low.X, out[k].X), std::min(a.Low.Y, out[k].Y)};
+    a.High = {std::max(a.High.X, out[k].X), std::max(a.High.Y, out[k].Y)};
   }
 }
 

@@ -55,6 +55,10 @@ class ConnectorRun {
     ConnectorDrawn Drawn = ConnectorDrawn::Polygon;
     std::uint16_t Piece = 0;
     std::size_t First = 0, Count = 0;  // in Points[Piece]
+    // The outline with its straight runs merged, for a canvas that wants
+    // them: in Merged[Piece], none when MergedCount is 0.
+    std::size_t MergedFirst = 0, MergedCount = 0;
+    CanvasPoint Low, High;
     // The outline points drawing it counts against the pass's budget.
     long long Budgeted() const {
       return Ready && Drawn != ConnectorDrawn::Line ? static_cast<long long>(Count) : 0;
@@ -68,6 +72,7 @@ class ConnectorRun {
     std::vector<std::string_view> Texts;
     std::vector<Ahead> Shapes;
     std::vector<std::vector<CanvasPoint>> Points;  // per piece
+    std::vector<std::vector<CanvasPoint>> Merged;  // per piece
   };
 
   bool Holds(const TrackCall& call, std::string_view text) const;
@@ -82,6 +87,7 @@ class ConnectorRun {
   void TakePieces(Run& run, std::atomic<std::size_t>& next) const;
   void Compute(Run& run, std::size_t from, std::size_t to, bool curves, std::size_t piece) const;
   void StraightenPastBudget(long long budget);
+  void Merge(Run& run, Ahead& a) const;
 
   std::int32_t Band_ = 0, Segment_ = 0;
   std::int32_t Next_ = 0;  // the feature number of the next to draw
@@ -93,6 +99,7 @@ class ConnectorRun {
   std::exception_ptr LaterFailure_;
   Sites Sites_;
   ConnectorPlace Place_;
+  bool Merges_ = false;  // the canvas wants outlines merged (Canvas::WantsMergedPolygons)
 };
 
 }  // namespace orbisk

@@ -59,7 +59,7 @@ void PlotConnectorShape(const TrackCall& call, const ConnectorSettings& cs) {
 }
 
 void DrawConnectorPoints(const TrackCall& call, ConnectorDrawn drawn,
-                         std::span<const CanvasPoint> points) {
+                         std::span<const CanvasPoint> points, const Canvas::MergedPolygon* merged) {
   Canvas& canvas = call.TheCanvas;
   if (drawn == ConnectorDrawn::Line) {
     canvas.MoveTo(points[0].X, points[0].Y);
@@ -67,7 +67,9 @@ void DrawConnectorPoints(const TrackCall& call, ConnectorDrawn drawn,
     return;
   }
   call.TheSession.Frame.OutlinePointsLeft -= static_cast<long long>(points.size());
-  if (drawn == ConnectorDrawn::Polygon) return canvas.Polygon(points);
+  if (drawn == ConnectorDrawn::Polygon) {
+    return merged != nullptr ? canvas.PolygonMerged(points, *merged) : canvas.Polygon(points);
+  }
   canvas.MoveTo(points[0].X, points[0].Y);
   for (std::size_t i = 1; i < points.size(); ++i) canvas.LineTo(points[i].X, points[i].Y);
 }

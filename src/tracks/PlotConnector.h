@@ -29,8 +29,10 @@ void PlotConnectorShape(const TrackCall& call, const ConnectorSettings& cs);
 ConnectorPlace PlaceOfConnector(const TrackCall& call);
 
 // Draws what ConnectorOutline made, counting a curve's or an outline's
-// points against the pass's outline budget.
+// points against the pass's outline budget. An outline may come with its
+// straight runs merged for the canvas (Canvas::PolygonMerged).
 void DrawConnectorPoints(const TrackCall& call, ConnectorDrawn drawn,
-                         std::span<const CanvasPoint> points);
+                         std::span<const CanvasPoint> points,
+                         const Canvas::MergedPolygon* merged = nullptr);
 
 }  // namespace orbisk

@@ -3,6 +3,7 @@
 // vertices where the outline turns back or stands still are kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -92,6 +93,60 @@ TEST(QtCanvasStraightRuns, RepeatsMergeAsVertexByVertex) {
     if (k % 3 == 0) points.insert(points.end(), 3, points.front());
     MergeStraightRuns(points, merged);
     ASSERT_EQ(merged, MergedOneByOne(points)) << "outline " << k;
+  }
+}
+
+// A polygon handed with its straight runs merged elsewhere (a connector
+// computed on another thread) draws what the polygon draws, on every way the
+// canvas has: its own fill and outline, scaled, with a wide or translucent
+// pen left to Qt, on a 24-bit picture, and partly off the picture.
+TEST(QtCanvasStraightRuns, MergedElsewhereDrawsAsThePolygon) {
+  std::vector<CanvasPoint> ribbon;
+  for (std::int32_t x = 4; x <= 56; ++x) ribbon.push_back({x, 20 + (x - 30) * (x - 30) / 40});
+  ribbon.insert(ribbon.end(), 5, ribbon.back());
+  for (std::int32_t x = 56; x >= 4; --x) ribbon.push_back({x, 27 + (x - 30) * (x - 30) / 30});
+  std::vector<CanvasPoint> far = ribbon;
+  for (CanvasPoint& p : far) p.X += 30;
+  struct Case {
+    const char* Name;
+    int Scale;
+    QImage::Format Format;
+    std::int32_t PenWidth;
+    Colour Pen;
+    const std::vector<CanvasPoint>& Points;
+  };
+  const Case cases[] = {
+      {"own fill and outline", 1, QImage::Format_RGB32, 1, Red, ribbon},
+      {"scaled", 3, QImage::Format_RGB32, 1, Red, ribbon},
+      {"wide pen", 1, QImage::Format_RGB32, 4, Red, ribbon},
+      {"translucent pen", 1, QImage::Format_RGB32, 1, MakeColour(255, 0, 0, 100), ribbon},
+      {"24-bit picture", 1, QImage::Format_RGB888, 1, Red, ribbon},
+      {"off the picture", 1, QImage::Format_RGB32, 1, Red, far},
+  };
+  for (const Case& c : cases) {
+    std::vector<CanvasPoint> merged;
+    MergeStraightRuns(c.Points, merged);
+    ASSERT_LT(merged.size(), c.Points.size() / 2) << c.Name;
+    Canvas::MergedPolygon handed{merged, merged[0], merged[0]};
+    for (const CanvasPoint& p : merged) {
+      handed.Low = {std::min(handed.Low.X, p.X), std::min(handed.Low.Y, p.Y)};
+      handed.High = {std::max(handed.High.X, p.X), std::max(handed.High.Y, p.Y)};
+    }
+    const auto draw = [&](bool mergedElsewhere) {
+      QImage image(60 * c.Scale, 60 * c.Scale, c.Format);
+      image.fill(Qt::white);
+      {
+        QtCanvas canvas(image, c.Scale);
+        EXPECT_TRUE(canvas.WantsMergedPolygons());
+        canvas.SetPenColor(c.Pen);
+        canvas.SetPenWidth(c.PenWidth);
+        canvas.SetBrushColor(Blue);
+        if (mergedElsewhere) canvas.PolygonMerged(c.Points, handed);
+        else canvas.Polygon(c.Points);
+      }
+      return image;
+    };
+    EXPECT_TRUE(draw(true) == draw(false)) << c.Name;
   }
 }
 

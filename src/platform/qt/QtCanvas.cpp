@@ -256,30 +256,45 @@ QPolygon QPolygonOf(std::span<const CanvasPoint> points) {
 
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   if (points.empty() || (!State_.PenVisible() && !State_.BrushVisible())) return;
-  if (Raster_) {
-    // While the raster thread falls behind, this thread merges the straight
-    // runs (see DrawFast), and then takes the box of the merged outline, a
-    // few vertices instead of hundreds: it is the same box, as merging drops
-    // only vertices that lie between two it keeps.
-    const bool merged = Queue_ && Queue_->Behind();
-    if (merged) MergeStraightRuns(points, Straight_);
-    const std::span<const CanvasPoint> boxed = merged ? std::span<const CanvasPoint>(Straight_) : points;
-    CanvasPoint low = boxed[0], high = boxed[0];
-    for (const CanvasPoint& p : boxed) {
-      low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
-      high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
-    }
-    if (Area_.Contains(low.X, low.Y) && Area_.Contains(high.X, high.Y)) {
-      if (DrawFast(points, merged, low, high)) return;
-      if (!merged) MergeStraightRuns(points, Straight_);
-      Flush();
-      ApplyPen();
-      ApplyBrush();
-      Painter_->drawPolygon(QPolygonOf(Straight_), Qt::OddEvenFill);
-      DrawVertices(points);
-      return;
-    }
+  if (!Raster_) return PainterPolygon(points);
+  // While the raster thread falls behind, this thread merges the straight
+  // runs (see DrawFast), and then takes the box of the merged outline, a
+  // few vertices instead of hundreds: it is the same box, as merging drops
+  // only vertices that lie between two it keeps.
+  const bool merged = Queue_ && Queue_->Behind();
+  if (merged) MergeStraightRuns(points, Straight_);
+  const std::span<const CanvasPoint> boxed = merged ? std::span<const CanvasPoint>(Straight_) : points;
+  CanvasPoint low = boxed[0], high = boxed[0];
+  for (const CanvasPoint& p : boxed) {
+    low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+    high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
   }
+  RasterPolygon(points, merged ? boxed : std::span<const CanvasPoint>(), low, high);
+}
+
+void QtCanvas::PolygonMerged(std::span<const CanvasPoint> points, const MergedPolygon& merged) {
+  if (points.empty() || (!State_.PenVisible() && !State_.BrushVisible())) return;
+  if (!Raster_ || merged.Points.empty()) return Polygon(points);
+  RasterPolygon(points, merged.Points, merged.Low, merged.High);
+}
+
+void QtCanvas::RasterPolygon(std::span<const CanvasPoint> points,
+                             std::span<const CanvasPoint> straight, CanvasPoint low,
+                             CanvasPoint high) {
+  if (!Area_.Contains(low.X, low.Y) || !Area_.Contains(high.X, high.Y)) return PainterPolygon(points);
+  if (DrawFast(points, straight, low, high)) return;
+  if (straight.empty()) {
+    MergeStraightRuns(points, Straight_);
+    straight = Straight_;
+  }
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  Painter_->drawPolygon(QPolygonOf(straight), Qt::OddEvenFill);
+  DrawVertices(points);
+}
+
+void QtCanvas::PainterPolygon(std::span<const CanvasPoint> points) {
   Flush();
   ApplyPen();
   ApplyBrush();
@@ -318,10 +333,9 @@ bool QtCanvas::PlainPainter() const {
 }
 
 // The polygon filled and outlined in the picture's memory: the same pixels
-// as drawPolygon, in a fraction of the time for long curves. `merged`: its
-// straight runs are merged into Straight_ already.
-bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, bool merged, CanvasPoint low,
-                        CanvasPoint high) {
+// as drawPolygon, in a fraction of the time for long curves.
+bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, std::span<const CanvasPoint> straight,
+                        CanvasPoint low, CanvasPoint high) {
   const bool fill = State_.BrushVisible();
   // Translucent outlines are Qt's, which blends each of their pixels once.
   const bool outline =
@@ -337,14 +351,19 @@ bool QtCanvas::DrawFast(std::span<const CanvasPoint> points, bool merged, Canvas
   const RasterQueue::Pen pen{PixelOf(State_.PenColour), Scale_};
   if (Scale_ == 1 && !painterOutline) {
     // The second thread merges the straight runs, which would otherwise be
-    // the larger part of this thread's work per connector, unless it fell
-    // behind: then this thread took the merge (the same vertices either way).
-    Queue_->Polygon(merged ? std::span<const CanvasPoint>(Straight_) : points,
-                    fill ? &brush : nullptr, outline ? &pen : nullptr, !merged);
+    // the larger part of this thread's work per connector, unless they were
+    // merged already (here while it fell behind, or where the outline was
+    // computed): the same vertices either way.
+    const bool merged = !straight.empty();
+    Queue_->Polygon(merged ? straight : points, fill ? &brush : nullptr, outline ? &pen : nullptr,
+                    !merged);
     return true;
   }
-  if (!merged) MergeStraightRuns(points, Straight_);
-  const std::span<const CanvasPoint> polygon = Straight_;
+  if (straight.empty()) {
+    MergeStraightRuns(points, Straight_);
+    straight = Straight_;
+  }
+  const std::span<const CanvasPoint> polygon = straight;
   // A wide outline stays the painter's; switching its brush off and on
   // again then costs more than Qt's fill of a polygon with few vertices.
   constexpr std::size_t FewVertices = 32;

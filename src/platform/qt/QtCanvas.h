@@ -56,6 +56,8 @@ class QtCanvas final : public Canvas {
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
   void Polygon(std::span<const CanvasPoint> points) override;
+  bool WantsMergedPolygons() const override { return Raster_; }
+  void PolygonMerged(std::span<const CanvasPoint> points, const MergedPolygon& merged) override;
   void Polyline(std::span<const CanvasPoint> points) override;
   void Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
   void Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override;
@@ -84,9 +86,17 @@ class QtCanvas final : public Canvas {
   bool LineToDraw(CanvasPoint from, CanvasPoint to, QLineF& line) const;
   void DrawClippedPolygon(const QPolygonF& polygon);
   void DrawVertices(std::span<const CanvasPoint> points);
+  // A polygon on a pixel picture, whose vertices span the box low..high;
+  // `straight` holds its straight runs merged, or nothing when they are not
+  // merged yet.
+  void RasterPolygon(std::span<const CanvasPoint> points, std::span<const CanvasPoint> straight,
+                     CanvasPoint low, CanvasPoint high);
+  // The polygon drawn by the painter.
+  void PainterPolygon(std::span<const CanvasPoint> points);
   // Fills and outlines the polygon in the picture's memory where that sets
   // the painter's pixels; false leaves it to the painter.
-  bool DrawFast(std::span<const CanvasPoint> points, bool merged, CanvasPoint low, CanvasPoint high);
+  bool DrawFast(std::span<const CanvasPoint> points, std::span<const CanvasPoint> straight,
+                CanvasPoint low, CanvasPoint high);
   bool CosmeticPen() const { return State_.PenWidth <= 1 && Scale_ == 1 && Raster_; }
   // A one-pixel pen on a picture drawn Scale_ times larger.
   bool ScaledPen() const { return State_.PenWidth <= 1 && Scale_ > 1 && Raster_; }
