@@ -121,17 +121,19 @@ bool PolarStepper::OnePixel(std::span<const float> angles, CanvasPoint& p) const
 }
 
 bool PolarStepper::OnePixel(float first, float last, CanvasPoint& p) const {
+  CanvasPoint q;
+  return NoTurnBetween(first, last) && Inside(first, p) && Inside(last, q) && p == q;
+}
+
+bool PolarStepper::NoTurnBetween(float first, float last) {
   const double lo = std::min(first, last);
   const double hi = std::max(first, last);
   if (!(lo >= -1e6 && hi <= 1e6)) return false;
   // sin turns at pi/2 + k pi, cos at k pi; a margin far above the error of
   // these quotients keeps a turn right at an end from slipping through.
   constexpr double Pi = TwoPi / 2, Margin = 1e-6;
-  if (std::floor((lo - Pi / 2) / Pi - Margin) != std::floor((hi - Pi / 2) / Pi + Margin) ||
-      std::floor(lo / Pi - Margin) != std::floor(hi / Pi + Margin))
-    return false;
-  CanvasPoint q;
-  return Inside(first, p) && Inside(last, q) && p == q;
+  return std::floor((lo - Pi / 2) / Pi - Margin) == std::floor((hi - Pi / 2) / Pi + Margin) &&
+         std::floor(lo / Pi - Margin) == std::floor(hi / Pi + Margin);
 }
 
 // PolarPoint's values at a, and whether both lie at least the tolerance

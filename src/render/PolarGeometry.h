@@ -73,12 +73,16 @@ class PolarStepper {
   // one point p: a caller whose angles run monotonically between two ends
   // can skip the angles between.
   bool OnePixel(float first, float last, CanvasPoint& p) const;
+  // OnePixel in parts, for a caller that keeps the ends' results: whether
+  // neither sin nor cos turns from `first` to `last`, and whether the point
+  // at `a` lies well inside its pixel p.
+  static bool NoTurnBetween(float first, float last);
+  bool Inside(double a, CanvasPoint& p) const;
 
  private:
   bool Carry(double a);
   CanvasPoint Exact(double a);
   bool OnePixel(std::span<const float> angles, CanvasPoint& p) const;
-  bool Inside(double a, CanvasPoint& p) const;
 
   double X_, Y_, R_;
   double Tolerance_;

@@ -70,7 +70,8 @@ float SideCorners(const ConnectorPlace& place, const Side& side, std::int32_t an
 // needed. The positions, and so the angles, run monotonically from the first
 // to the last: when the two ends of a run give one pixel, every point of it
 // does. A connector's end stretch is mostly a pixel or two long, so most of
-// its 100 points are filled without being computed.
+// its 100 points are filled without being computed. A halved run shares an
+// end with the run it came from: each end's sin and cos are computed once.
 class ArcOffsets {
  public:
   static constexpr std::size_t Count = 100;
@@ -81,7 +82,7 @@ class ArcOffsets {
 
   void Fill(std::size_t lo, std::size_t hi) {
     CanvasPoint same;
-    if (Stepper_.OnePixel(Angle(lo), Angle(hi), same)) return std::fill(Out_ + lo, Out_ + hi + 1, same);
+    if (OnePixel(lo, hi, same)) return std::fill(Out_ + lo, Out_ + hi + 1, same);
     if (hi - lo < 8) {
       for (std::size_t k = lo; k <= hi; ++k) Out_[k] = Stepper_.At(Angle(k));
       return;
@@ -94,10 +95,33 @@ class ArcOffsets {
  private:
   float Angle(std::size_t k) const { return AdjustAngle(Map_.Map(Positions_[k])); }
 
+  // PolarStepper::OnePixel for the angles of points lo and hi.
+  bool OnePixel(std::size_t lo, std::size_t hi, CanvasPoint& p) {
+    CanvasPoint q;
+    return PolarStepper::NoTurnBetween(Angle(lo), Angle(hi)) && Inside(lo, p) && Inside(hi, q) &&
+           p == q;
+  }
+
+  bool Inside(std::size_t k, CanvasPoint& p) {
+    End& end = Ends_[k];
+    if (!end.Known) {
+      end.Inside = Stepper_.Inside(Angle(k), end.Pixel);
+      end.Known = true;
+    }
+    p = end.Pixel;
+    return end.Inside;
+  }
+
+  struct End {
+    bool Known = false, Inside = false;
+    CanvasPoint Pixel;
+  };
+
   const AngleMap& Map_;
   std::span<const float, Count> Positions_;
   PolarStepper Stepper_;
   CanvasPoint* Out_;
+  std::array<End, Count> Ends_{};
 };
 
 // 100 outline points along the side's stretch at radius R; the source side
