@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
+
+#include "model/BothAtOnce.h"
 
 namespace orbisk {
 namespace {
@@ -193,8 +196,23 @@ bool IsCleanUtf8(std::string_view bytes, bool noCR) {
 bool IsValidUtf8(std::string_view bytes) { return IsCleanUtf8(bytes, false); }
 
 bool IsDecodedText(std::string_view bytes) {
-  return !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
-         !bytes.starts_with("\xFE\xFF") && IsCleanUtf8(bytes, true);
+  if (bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+      bytes.starts_with("\xFE\xFF"))
+    return false;
+  // A script of many megabytes is checked in two halves at once, cut at a
+  // line end: no UTF-8 sequence holds one, so the halves are clean exactly
+  // when the whole is.
+  constexpr std::size_t TwoHalves = std::size_t{8} << 20;
+  const std::size_t cut = bytes.size() >= TwoHalves ? bytes.find('\n', bytes.size() / 2) : bytes.npos;
+  if (cut == bytes.npos || !HasSecondCore()) return IsCleanUtf8(bytes, true);
+  bool first = false, second = false;
+  try {
+    BothAtOnce([&] { first = IsCleanUtf8(bytes.substr(0, cut), true); },
+               [&] { second = IsCleanUtf8(bytes.substr(cut), true); });
+  } catch (const std::system_error&) {
+    return IsCleanUtf8(bytes, true);  // no thread to be had
+  }
+  return first && second;
 }
 
 void DecodeScriptTextInPlace(std::string& text) {

@@ -6,11 +6,11 @@
 #include <system_error>
 
 #include "canvas/StraightRuns.h"
+#include "model/BothAtOnce.h"
 #include "model/FeatureTypes.h"
 #include "model/Orbisk.h"
 #include "model/Session.h"
 #include "render/SegmentAccess.h"
-#include "tracks/BothAtOnce.h"
 #include "tracks/PlotConnector.h"
 #include "tracks/TrackCall.h"
 

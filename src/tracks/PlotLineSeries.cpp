@@ -5,6 +5,7 @@
 
 #include "canvas/Canvas.h"
 #include "model/ArithmeticFault.h"
+#include "model/BothAtOnce.h"
 #include "model/LargeMemory.h"
 #include "model/Orbisk.h"
 #include "model/ScriptText.h"
@@ -13,7 +14,6 @@
 #include "render/PolarGeometry.h"
 #include "render/SegmentAccess.h"
 #include "tracks/BlockText.h"
-#include "tracks/BothAtOnce.h"
 #include "tracks/TrackCall.h"
 #include "tracks/XYSeries.h"
 

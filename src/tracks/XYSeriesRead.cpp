@@ -3,12 +3,12 @@
 #include <span>
 #include <utility>
 
+#include "model/BothAtOnce.h"
 #include "model/LargeMemory.h"
 #include "model/Limits.h"
 #include "model/ScriptText.h"
 #include "model/Session.h"
 #include "tracks/BlockText.h"
-#include "tracks/BothAtOnce.h"
 #include "tracks/SimulateData.h"
 #include "tracks/XYSeries.h"
 

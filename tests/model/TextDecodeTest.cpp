@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "model/TextDecode.h"
 
@@ -107,6 +108,25 @@ TEST(TextDecode, WhatItDecodesDecodesToItself) {
 TEST(TextDecode, TextsThatDecodeToThemselvesAreKnown) {
   for (const DecodeCase& c : DecodeCases)
     EXPECT_EQ(IsDecodedText(c.Bytes), c.Text == c.Bytes) << c.Name;
+}
+
+// A long text is checked in two halves cut at a line end: a fault in either
+// half, or a sequence cut off right before the line end, is found as in a
+// short text.
+TEST(TextDecode, LongTextsAreKnownAsShortOnes) {
+  std::string lines;
+  while (lines.size() < (std::size_t{9} << 20)) lines += "feature=type:text;1,2,caf\xC3\xA9\n";
+  const std::size_t middle = lines.find('\n', lines.size() / 2);
+  const std::pair<const char*, std::size_t> faults[] = {
+      {"\r", 10}, {"\r", middle + 5}, {"\xC3", middle}, {"\xC3", lines.size()}, {"\xFF", 3},
+      {"\xFF", lines.size() - 3}, {"\xE2\x82", middle},
+  };
+  EXPECT_TRUE(IsDecodedText(lines));
+  for (const auto& [bytes, at] : faults) {
+    std::string text = lines;
+    text.insert(at, bytes);
+    EXPECT_FALSE(IsDecodedText(text)) << "at " << at;
+  }
 }
 
 TEST(TextDecode, BinaryBytesOfEveryValueDecode) {
