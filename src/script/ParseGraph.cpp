@@ -98,7 +98,12 @@ std::string_view TextAsTyped(const Reading& r, std::string_view text) {
 
 bool StartsWithLower(std::string_view line, std::string_view prefix) {
   if (line.size() < prefix.size()) return false;
-  return LowerAscii(line.substr(0, prefix.size())) == prefix;
+  // Compared in place: every script line is asked this a few times.
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    const char c = line[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != prefix[i]) return false;
+  }
+  return true;
 }
 
 void ReadSegmentAndBelow(Reading& r, std::string_view key, std::string_view value) {

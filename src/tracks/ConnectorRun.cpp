@@ -202,6 +202,7 @@ void ConnectorRun::Compute(Run& run, std::size_t from, std::size_t to, bool curv
   std::vector<CanvasPoint>& points = run.Points[piece];
   ConnectorPlace place = Place_;
   std::string message;
+  std::vector<CanvasPoint> scratch;
   for (std::size_t i = from; i < to; ++i) {
     Ahead& a = run.Shapes[i];
     a.Ready = false;
@@ -222,19 +223,20 @@ void ConnectorRun::Compute(Run& run, std::size_t from, std::size_t to, bool curv
     }
     a.Count = points.size() - a.First;
     a.Ready = true;
-    if (Merges_ && a.Drawn == ConnectorDrawn::Polygon && a.Count > 0) Merge(run, a);
+    if (Merges_ && a.Drawn == ConnectorDrawn::Polygon && a.Count > 0) Merge(run, a, scratch);
   }
 }
 
 // The outline merged here, on the thread that computed it, rather than by
-// the canvas on the thread that draws.
-void ConnectorRun::Merge(Run& run, Ahead& a) const {
+// the canvas on the thread that draws. `scratch` keeps its room from one
+// outline to the next.
+void ConnectorRun::Merge(Run& run, Ahead& a, std::vector<CanvasPoint>& scratch) const {
+  if (scratch.size() < a.Count) scratch.resize(a.Count);
+  const CanvasPoint* const out = scratch.data();
+  a.MergedCount = MergeStraightRuns(std::span(run.Points[a.Piece]).subspan(a.First, a.Count), scratch.data());
   std::vector<CanvasPoint>& merged = run.Merged[a.Piece];
   a.MergedFirst = merged.size();
-  merged.resize(a.MergedFirst + a.Count);
-  CanvasPoint* const out = merged.data() + a.MergedFirst;
-  a.MergedCount = MergeStraightRuns(std::span(run.Points[a.Piece]).subspan(a.First, a.Count), out);
-  merged.resize(a.MergedFirst + a.MergedCount);
+  merged.insert(merged.end(), out, out + a.MergedCount);
   a.Low = a.High = out[0];
   for (std::size_t k = 1; k < a.MergedCount; ++k) {
     a.Low = {std::min(a.Low.X, out[k].X), std::min(a.Low.Y, out[k].Y)};

@@ -87,7 +87,7 @@ class ConnectorRun {
   void TakePieces(Run& run, std::atomic<std::size_t>& next) const;
   void Compute(Run& run, std::size_t from, std::size_t to, bool curves, std::size_t piece) const;
   void StraightenPastBudget(long long budget);
-  void Merge(Run& run, Ahead& a) const;
+  void Merge(Run& run, Ahead& a, std::vector<CanvasPoint>& scratch) const;
 
   std::int32_t Band_ = 0, Segment_ = 0;
   std::int32_t Next_ = 0;  // the feature number of the next to draw
