@@ -58,18 +58,51 @@ const ConnectorSite& ConnectorRun::Sites::At(std::int32_t b, std::int32_t s) con
   return Places_[First_[static_cast<std::size_t>(b)] + static_cast<std::size_t>(s) - 1];
 }
 
-ConnectorRun::~ConnectorRun() { StopNext(); }
+ConnectorRun::~ConnectorRun() {
+  StopNext();
+  FinishNow();
+}
 
 void ConnectorRun::Draw(const TrackCall& call, std::string_view text) {
   if (!Holds(call, text) && !Prepare(call, text)) return PlotConnector(call, text);
-  const Ahead& a = Now_.Shapes[static_cast<std::size_t>(Next_ - Now_.First)];
+  const std::size_t at = static_cast<std::size_t>(Next_ - Now_->First);
+  AwaitPiece(at);
+  const Ahead& a = Now_->Shapes[at];
   ++Next_;
   if (!a.Ready) return PlotConnector(call, text);
-  const std::span<const CanvasPoint> outline = std::span(Now_.Points[a.Piece]).subspan(a.First, a.Count);
+  const std::span<const CanvasPoint> outline = std::span(Now_->Points[a.Piece]).subspan(a.First, a.Count);
   if (a.MergedCount == 0) return DrawConnectorPoints(call, a.Drawn, outline);
   const Canvas::MergedPolygon merged{
-      std::span(Now_.Merged[a.Piece]).subspan(a.MergedFirst, a.MergedCount), a.Low, a.High};
+      std::span(Now_->Merged[a.Piece]).subspan(a.MergedFirst, a.MergedCount), a.Low, a.High};
   DrawConnectorPoints(call, a.Drawn, outline, &merged);
+}
+
+void ConnectorRun::AwaitPiece(std::size_t at) {
+  Run& run = *Now_;
+  const std::size_t piece = at / PieceLength;
+  while (true) {
+    const std::uint32_t seen = run.Progress.load(std::memory_order_acquire);
+    if (run.Done[piece].load(std::memory_order_acquire)) return;
+    if (run.Failed.load(std::memory_order_acquire)) break;
+    run.Progress.wait(seen, std::memory_order_acquire);
+  }
+  // The thread gave up in the middle of this piece (every other one is
+  // done): it is computed here, where a fault surfaces in its turn.
+  FinishNow();
+  const std::size_t from = piece * PieceLength;
+  run.Points[piece].clear();
+  run.Merged[piece].clear();
+  Compute(run, from, std::min(run.Texts.size(), from + PieceLength), run.Curves, piece);
+  run.Done[piece].store(true, std::memory_order_release);
+}
+
+void ConnectorRun::AwaitAll() {
+  for (std::size_t at = 0; at < Now_->Texts.size(); at += PieceLength) AwaitPiece(at);
+  FinishNow();
+}
+
+void ConnectorRun::FinishNow() {
+  if (NowWorker_.joinable()) NowWorker_.join();
 }
 
 // Whether the connector is the next of the run computed last: only
@@ -77,9 +110,9 @@ void ConnectorRun::Draw(const TrackCall& call, std::string_view text) {
 // outline depends on.
 bool ConnectorRun::Holds(const TrackCall& call, std::string_view text) const {
   if (call.Band != Band_ || call.Segment != Segment_ || call.Feature != Next_) return false;
-  const std::size_t at = static_cast<std::size_t>(Next_ - Now_.First);
-  if (at >= Now_.Texts.size()) return false;
-  return SameText(Now_.Texts[at], text);
+  const std::size_t at = static_cast<std::size_t>(Next_ - Now_->First);
+  if (at >= Now_->Texts.size()) return false;
+  return SameText(Now_->Texts[at], text);
 }
 
 bool ConnectorRun::Prepare(const TrackCall& call, std::string_view text) {
@@ -88,11 +121,12 @@ bool ConnectorRun::Prepare(const TrackCall& call, std::string_view text) {
     return true;
   }
   StopNext();
+  FinishNow();
   Band_ = 0;
-  Now_.Texts.clear();
+  Now_->Texts.clear();
   tOrbisk& graph = call.TheSession.Graph;
   if (!HasSecondCore() || graph.SegmentTotal() > MostSegments) return false;
-  if (!Gather(call, call.Feature, Now_) || Now_.Texts.front().data() != text.data()) return false;
+  if (!Gather(call, call.Feature, *Now_) || Now_->Texts.front().data() != text.data()) return false;
   Band_ = call.Band;
   Segment_ = call.Segment;
   Next_ = call.Feature;
@@ -100,9 +134,8 @@ bool ConnectorRun::Prepare(const TrackCall& call, std::string_view text) {
   Place_ = PlaceOfConnector(call);
   Merges_ = call.TheCanvas.WantsMergedPolygons();
   const long long budget = call.TheSession.Frame.OutlinePointsLeft;
-  Now_.Curves = budget > 0;
-  std::atomic<std::size_t> next{0};
-  BothAtOnce([this, &next] { TakePieces(Now_, next); }, [this, &next] { TakePieces(Now_, next); });
+  Now_->Curves = budget > 0;
+  BothAtOnce([this] { TakePieces(*Now_); }, [this] { TakePieces(*Now_); });
   if (budget > 0) StraightenPastBudget(budget);
   ComputeNext(call);
   return true;
@@ -111,66 +144,75 @@ bool ConnectorRun::Prepare(const TrackCall& call, std::string_view text) {
 // Makes the run computed meanwhile the one drawn now when the connector is
 // its first and everything before it was drawn from the run before: the
 // sites it was computed from still hold. False leaves nothing computed ahead.
+// Its thread may still be computing a last piece, which is waited for only
+// when a connector of it comes to be drawn.
 bool ConnectorRun::TakeNext(const TrackCall& call, std::string_view text) {
   if (!LaterWorker_.joinable()) return false;
   const long long budget = call.TheSession.Frame.OutlinePointsLeft;
   const bool follows = call.Band == Band_ && call.Segment == Segment_ &&
-                       call.Feature == Later_.First && Next_ == Later_.First &&
-                       !Later_.Texts.empty() && SameText(Later_.Texts.front(), text);
+                       call.Feature == Later_->First && Next_ == Later_->First &&
+                       !Later_->Texts.empty() && SameText(Later_->Texts.front(), text);
   // Straight sides computed for a budget that is not spent after all.
-  if (!follows || (!Later_.Curves && budget > 0)) {
+  if (!follows || (!Later_->Curves && budget > 0)) {
     StopNext();
     return false;
   }
   try {
-    TakePieces(Later_, LaterPiece_);
+    TakePieces(*Later_);
   } catch (...) {
     StopNext();
     throw;
   }
-  LaterWorker_.join();
-  if (LaterFailure_) {
-    StopNext();
-    return false;
-  }
+  FinishNow();  // the run drawn so far: its thread ended long ago
   std::swap(Now_, Later_);
-  Later_.Texts.clear();
-  if (Now_.Curves) StraightenPastBudget(budget);
+  NowWorker_ = std::move(LaterWorker_);
+  Later_->Texts.clear();
+  if (Now_->Curves) {
+    AwaitAll();
+    StraightenPastBudget(budget);
+  }
   return true;
 }
 
 // Starts computing the run that follows the one drawn now, on its own
 // thread, with the budget that drawing the run now leaves.
 void ConnectorRun::ComputeNext(const TrackCall& call) {
-  if (Now_.Texts.size() < RunLength) return;  // the segment's connectors end in it
-  if (!Gather(call, Now_.First + static_cast<std::int32_t>(Now_.Texts.size()), Later_)) return;
+  if (Now_->Texts.size() < RunLength) return;  // the segment's connectors end in it
+  if (!Gather(call, Now_->First + static_cast<std::int32_t>(Now_->Texts.size()), *Later_)) return;
   long long budget = call.TheSession.Frame.OutlinePointsLeft;
-  for (const Ahead& a : Now_.Shapes) budget -= a.Budgeted();
-  Later_.Curves = budget > 0;
-  LaterFailure_ = nullptr;
-  LaterPiece_ = 0;
+  // A budget spent stays spent; one not spent yet is what the whole run
+  // drawn now leaves of it.
+  if (budget > 0) {
+    AwaitAll();
+    for (const Ahead& a : Now_->Shapes) budget -= a.Budgeted();
+  }
+  Later_->Curves = budget > 0;
+  Run* const run = Later_.get();
   try {
-    LaterWorker_ = std::thread([this] {
+    LaterWorker_ = std::thread([this, run] {
       try {
-        TakePieces(Later_, LaterPiece_);
+        TakePieces(*run);
       } catch (...) {
-        // Computed again when its turn comes, where the fault surfaces.
-        LaterFailure_ = std::current_exception();
+        // Its piece is computed again when its turn comes, where the fault
+        // surfaces (AwaitPiece).
+        run->Failed.store(true, std::memory_order_release);
+        run->Progress.fetch_add(1, std::memory_order_release);
+        run->Progress.notify_all();
       }
     });
   } catch (const std::system_error&) {
-    Later_.Texts.clear();  // no thread to be had: computed in its turn
+    Later_->Texts.clear();  // no thread to be had: computed in its turn
   }
 }
 
 void ConnectorRun::StopNext() {
-  LaterPiece_ = Later_.Points.size();
+  Later_->NextPiece = Later_->Points.size();
   if (LaterWorker_.joinable()) LaterWorker_.join();
-  Later_.Texts.clear();
-  LaterFailure_ = nullptr;
+  Later_->Texts.clear();
 }
 
 bool ConnectorRun::Gather(const TrackCall& call, std::int32_t first, Run& run) const {
+  static_assert(RunLength / PieceLength <= MostPieces);
   run.Texts.clear();
   tSegment* segment = FindSegment(call.TheSession.Graph, call.Band, call.Segment);
   if (segment == nullptr) return false;
@@ -186,14 +228,20 @@ bool ConnectorRun::Gather(const TrackCall& call, std::int32_t first, Run& run) c
   for (std::vector<CanvasPoint>& points : run.Points) points.clear();
   run.Merged.resize(run.Points.size());
   for (std::vector<CanvasPoint>& points : run.Merged) points.clear();
+  for (std::atomic<bool>& done : run.Done) done.store(false, std::memory_order_relaxed);
+  run.Failed.store(false, std::memory_order_relaxed);
+  run.NextPiece.store(0, std::memory_order_relaxed);
   return true;
 }
 
-void ConnectorRun::TakePieces(Run& run, std::atomic<std::size_t>& next) const {
+void ConnectorRun::TakePieces(Run& run) const {
   const std::size_t pieces = run.Points.size();
-  for (std::size_t p = next.fetch_add(1); p < pieces; p = next.fetch_add(1)) {
+  for (std::size_t p = run.NextPiece.fetch_add(1); p < pieces; p = run.NextPiece.fetch_add(1)) {
     const std::size_t from = p * PieceLength;
     Compute(run, from, std::min(run.Texts.size(), from + PieceLength), run.Curves, p);
+    run.Done[p].store(true, std::memory_order_release);
+    run.Progress.fetch_add(1, std::memory_order_release);
+    run.Progress.notify_all();
   }
 }
 
@@ -248,10 +296,10 @@ void ConnectorRun::Merge(Run& run, Ahead& a, std::vector<CanvasPoint>& scratch) 
 // budget spent on, the sides are straight, as drawing one by one makes them.
 // The budget only falls, so this happens once in a pass.
 void ConnectorRun::StraightenPastBudget(long long budget) {
-  for (std::size_t i = 0; i < Now_.Shapes.size(); ++i) {
-    const Ahead& a = Now_.Shapes[i];
+  for (std::size_t i = 0; i < Now_->Shapes.size(); ++i) {
+    const Ahead& a = Now_->Shapes[i];
     if (!a.Ready) continue;
-    if (budget <= 0) return Compute(Now_, i, Now_.Shapes.size(), false, 0);
+    if (budget <= 0) return Compute(*Now_, i, Now_->Shapes.size(), false, 0);
     budget -= a.Budgeted();
   }
 }

@@ -7,9 +7,10 @@
 // segment, and this one helps once it has drawn the run. A connector that cannot be computed away from the session (a
 // faulty block, a fault of its geometry) is drawn by PlotConnector itself in
 // its turn.
+#include <array>
 #include <atomic>
 #include <cstdint>
-#include <exception>
+#include <memory>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -65,6 +66,9 @@ class ConnectorRun {
     }
   };
 
+  // Pieces a run is computed in, at most.
+  static constexpr std::size_t MostPieces = 8;
+
   // Consecutive connectors of one segment and their outlines.
   struct Run {
     std::int32_t First = 0;  // the feature number of the first
@@ -73,9 +77,24 @@ class ConnectorRun {
     std::vector<Ahead> Shapes;
     std::vector<std::vector<CanvasPoint>> Points;  // per piece
     std::vector<std::vector<CanvasPoint>> Merged;  // per piece
+    // Pieces computed (by either thread), and whether the thread computing
+    // ahead gave up (out of memory); Progress changes with either, for
+    // whoever waits for a piece.
+    std::atomic<std::size_t> NextPiece{0};  // the first piece not taken yet
+    std::array<std::atomic<bool>, MostPieces> Done{};
+    std::atomic<bool> Failed{false};
+    std::atomic<std::uint32_t> Progress{0};
   };
 
   bool Holds(const TrackCall& call, std::string_view text) const;
+  // Waits until the piece of connector `at` of the run drawn now is
+  // computed, computing it here if the thread computing ahead gave up.
+  void AwaitPiece(std::size_t at);
+  // Waits until every piece of the run drawn now is computed and its thread
+  // is done.
+  void AwaitAll();
+  // Waits until the thread that computed the run drawn now is done.
+  void FinishNow();
   bool Prepare(const TrackCall& call, std::string_view text);
   bool TakeNext(const TrackCall& call, std::string_view text);
   void ComputeNext(const TrackCall& call);
@@ -84,19 +103,21 @@ class ConnectorRun {
   // when they are too few for a run.
   bool Gather(const TrackCall& call, std::int32_t first, Run& run) const;
   // Computes the pieces of `run` not taken yet, taking them one by one.
-  void TakePieces(Run& run, std::atomic<std::size_t>& next) const;
+  void TakePieces(Run& run) const;
   void Compute(Run& run, std::size_t from, std::size_t to, bool curves, std::size_t piece) const;
   void StraightenPastBudget(long long budget);
   void Merge(Run& run, Ahead& a, std::vector<CanvasPoint>& scratch) const;
 
   std::int32_t Band_ = 0, Segment_ = 0;
   std::int32_t Next_ = 0;  // the feature number of the next to draw
-  Run Now_;
-  // The run after Now_, computed on its own thread meanwhile.
-  Run Later_;
-  std::atomic<std::size_t> LaterPiece_{0};  // its first piece not taken yet
+  // Runs are kept where they are made, so that a thread still computing
+  // the last piece of the run drawn now goes on while its first pieces are
+  // drawn.
+  std::unique_ptr<Run> Now_ = std::make_unique<Run>();
+  std::thread NowWorker_;  // computed part of *Now_; joined before *Now_ is made again
+  // The run after *Now_, computed on its own thread meanwhile.
+  std::unique_ptr<Run> Later_ = std::make_unique<Run>();
   std::thread LaterWorker_;
-  std::exception_ptr LaterFailure_;
   Sites Sites_;
   ConnectorPlace Place_;
   bool Merges_ = false;  // the canvas wants outlines merged (Canvas::WantsMergedPolygons)
