@@ -1,6 +1,7 @@
 // Fuzz entry: decodes arbitrary bytes as a script file is decoded, reads the
-// text (with and without the header line) into a fresh session and renders it
-// on a recording canvas.
+// text (with and without the header line, and as orbisk-render reads a
+// mapped file, its blocks kept where they lie) into a fresh session and
+// renders it on a recording canvas.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,8 +40,9 @@ class InputAsIncludes final : public orbisk::IncludeSource {
   std::string_view Input_;
 };
 
-void ReadAndRender(std::string_view text) {
+void ReadAndRender(std::string_view text, bool lasting) {
   orbisk::Session session;
+  if (lasting) session.LastingText = text;
   orbisk::StringLog log;
   SilentMessages messages;
   InputAsIncludes includes(text);
@@ -63,8 +65,10 @@ void ReadAndRender(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text =
       orbisk::DecodeScriptText({reinterpret_cast<const char*>(data), size});
-  ReadAndRender(text);
+  ReadAndRender(text, false);
   // Most random inputs lack the header; give the body a chance as well.
-  ReadAndRender(std::string("qx-orbisk\n").append(text));
+  const std::string withHeader = std::string("qx-orbisk\n").append(text);
+  ReadAndRender(withHeader, false);
+  ReadAndRender(withHeader, true);
   return 0;
 }
