@@ -5,6 +5,7 @@
 // with one vertex per pixel column have many, each costing the rasteriser
 // time. Kept with the canvas so that whoever computes outlines on another
 // thread can merge them there (Canvas::WantsMergedPolygons).
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -49,6 +50,17 @@ inline std::size_t MergeStraightRuns(std::span<const CanvasPoint> points, Canvas
     out[n++] = p;
   }
   return n;
+}
+
+// The box of a polygon's vertices (none: left as they are). Merging keeps
+// it: the vertices it drops lie between two it keeps.
+inline void BoxOf(std::span<const CanvasPoint> points, CanvasPoint& low, CanvasPoint& high) {
+  if (points.empty()) return;
+  low = high = points[0];
+  for (const CanvasPoint& p : points) {
+    low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+    high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+  }
 }
 
 // The same into `merged` (its content replaced). Written through a pointer

@@ -285,11 +285,7 @@ void ConnectorRun::Merge(Run& run, Ahead& a, std::vector<CanvasPoint>& scratch) 
   std::vector<CanvasPoint>& merged = run.Merged[a.Piece];
   a.MergedFirst = merged.size();
   merged.insert(merged.end(), out, out + a.MergedCount);
-  a.Low = a.High = out[0];
-  for (std::size_t k = 1; k < a.MergedCount; ++k) {
-    a.Low = {std::min(a.Low.X, out[k].X), std::min(a.Low.Y, out[k].Y)};
-    a.High = {std::max(a.High.X, out[k].X), std::max(a.High.Y, out[k].Y)};
-  }
+  BoxOf({out, a.MergedCount}, a.Low, a.High);
 }
 
 // The run was computed with curved sides; from the connector that finds the

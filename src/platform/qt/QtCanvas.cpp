@@ -14,6 +14,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include "canvas/StraightRuns.h"
 #include "platform/qt/EllipseStamps.h"
 #include "platform/qt/GlyphPathCache.h"
 #include "platform/qt/QtColour.h"
@@ -264,11 +265,8 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
   const bool merged = Queue_ && Queue_->Behind();
   if (merged) MergeStraightRuns(points, Straight_);
   const std::span<const CanvasPoint> boxed = merged ? std::span<const CanvasPoint>(Straight_) : points;
-  CanvasPoint low = boxed[0], high = boxed[0];
-  for (const CanvasPoint& p : boxed) {
-    low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
-    high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
-  }
+  CanvasPoint low, high;
+  BoxOf(boxed, low, high);
   RasterPolygon(points, merged ? boxed : std::span<const CanvasPoint>(), low, high);
 }
 
