@@ -196,8 +196,7 @@ void ConnectorRun::ComputeNext(const TrackCall& call) {
         // Its piece is computed again when its turn comes, where the fault
         // surfaces (AwaitPiece).
         run->Failed.store(true, std::memory_order_release);
-        run->Progress.fetch_add(1, std::memory_order_release);
-        run->Progress.notify_all();
+        run->Announce();
       }
     });
   } catch (const std::system_error&) {
@@ -240,8 +239,7 @@ void ConnectorRun::TakePieces(Run& run) const {
     const std::size_t from = p * PieceLength;
     Compute(run, from, std::min(run.Texts.size(), from + PieceLength), run.Curves, p);
     run.Done[p].store(true, std::memory_order_release);
-    run.Progress.fetch_add(1, std::memory_order_release);
-    run.Progress.notify_all();
+    run.Announce();
   }
 }
 

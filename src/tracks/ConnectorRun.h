@@ -84,6 +84,11 @@ class ConnectorRun {
     std::array<std::atomic<bool>, MostPieces> Done{};
     std::atomic<bool> Failed{false};
     std::atomic<std::uint32_t> Progress{0};
+    // Wakes whoever waits for a piece, after Done or Failed was set.
+    void Announce() {
+      Progress.fetch_add(1, std::memory_order_release);
+      Progress.notify_all();
+    }
   };
 
   bool Holds(const TrackCall& call, std::string_view text) const;
